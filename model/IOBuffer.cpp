@@ -1,0 +1,96 @@
+// Defaults and change detection of the configuration image.
+#include "model/IOBuffer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "model/DayTime.h"
+
+namespace wex {
+
+void TransmitterRecord::Clear() {
+    IDCode = kEmptyCode;
+    Floor = Room = PagerBed = kNotSet;
+    ExtNumber.Assign("    ");
+}
+
+void TIOBuffer::ResetImage(int uiLanguage) {
+    ModificationDate = ProgrammingDate = ModificationTime = ProgrammingTime = 0;
+    Language = static_cast<std::uint8_t>(uiLanguage);
+    NumberingMode = QuitEnabled = QuitCodeMode = TeleQuitEnabled = RS232Function = RelayContact = 0;
+    IdPS = 2;
+    IdZL = 1;
+    NightMode = 0;
+    NightStart = EncodeTime(18, 0, 0);
+    NightEnd = EncodeTime(6, 0, 0);
+    RelayMode = 0;
+    for (auto& t : Transmitters) t.Clear();
+    Slaves.fill(255);
+    QuitTransmitters.fill(kEmptyCode);
+    UserField1.Assign("");
+    UserField2.Assign("");
+    UserField3.Assign("");
+
+    AccompanyFunction = 0;
+    AccLowLimit = 231;
+    RadioNoiseCheck = 1;
+    RadioNoiseRelayActivated = TrackingFunc = AlarmManageSoftIDCode = 0;
+    DementiaManagement = DementiaGateExt = AssistAckDuration = 0;
+    ExtNumbering = LocalizationMode = SpareFlag = NumberofEventBuffer = 1;
+    RepeatedAlarmTimeRed = DailyCodeCheck = AssistanceFireAndPriority = SpecialTextInGerman = 0;
+    UniversalZorvalinkMode = UniversalZLinkConvIDCode = UniversalZLinkLast300IDBlk = 0;
+    RSFilterNbDCriterion = 7;
+    RSFilterNbSACriterion = 0;
+    RSFilterNbDFloor = RSFilterNbSAFloor = RSFilterNbDRoom = 3;
+    RSFilterNbSARoom = 1;
+    RSFilterNbDBed = 3;
+    RSFilterNbSABedNumber = 0;
+    RSFilterPOSDisplayed = 1;
+    ESPANbDigitsForPagingGrInfo = 3;
+    ESPAWithMIXMode = 0;
+    ESPABeepCodeForHelp = 7;
+    ESPABeepCodeForAssistandFire = 5;
+    ESPABeepCodeForAcknowledgment = 2;
+    DeTeWeFirstDigitSent = 1;
+    POCSAGAddressDigitProgrammable = 4;
+    ESPATechnicalEventsOnGrpPagerNbr = 0;
+    AcknowledgeFLRO = 0;
+}
+
+namespace {
+
+bool SameTransmitter(const TransmitterRecord& a, const TransmitterRecord& b) {
+    return a.IDCode == b.IDCode && a.Floor == b.Floor && a.Room == b.Room && a.PagerBed == b.PagerBed &&
+           a.ExtNumber.SameText(b.ExtNumber);
+}
+
+// The advanced bytes, AccompanyFunction through AcknowledgeFLRO, in record order.
+auto AdvancedBytes(const TIOBuffer& b) {
+    return std::tie(b.AccompanyFunction, b.AccLowLimit, b.RadioNoiseCheck, b.RadioNoiseRelayActivated,
+                    b.TrackingFunc, b.AlarmManageSoftIDCode, b.DementiaManagement, b.DementiaGateExt,
+                    b.AssistAckDuration, b.ExtNumbering, b.LocalizationMode, b.SpareFlag, b.NumberofEventBuffer,
+                    b.RepeatedAlarmTimeRed, b.DailyCodeCheck, b.AssistanceFireAndPriority, b.SpecialTextInGerman,
+                    b.UniversalZorvalinkMode, b.UniversalZLinkConvIDCode, b.UniversalZLinkLast300IDBlk,
+                    b.RSFilterNbDCriterion, b.RSFilterNbSACriterion, b.RSFilterNbDFloor, b.RSFilterNbSAFloor,
+                    b.RSFilterNbDRoom, b.RSFilterNbSARoom, b.RSFilterNbDBed, b.RSFilterNbSABedNumber,
+                    b.RSFilterPOSDisplayed, b.ESPANbDigitsForPagingGrInfo, b.ESPAWithMIXMode, b.ESPABeepCodeForHelp,
+                    b.ESPABeepCodeForAssistandFire, b.ESPABeepCodeForAcknowledgment, b.DeTeWeFirstDigitSent,
+                    b.POCSAGAddressDigitProgrammable, b.ESPATechnicalEventsOnGrpPagerNbr, b.AcknowledgeFLRO);
+}
+
+auto GeneralBytes(const TIOBuffer& b) {
+    return std::tie(b.Language, b.NumberingMode, b.QuitEnabled, b.QuitCodeMode, b.TeleQuitEnabled, b.RS232Function,
+                    b.IdPS, b.IdZL, b.RelayContact, b.NightMode, b.NightStart, b.NightEnd, b.RelayMode);
+}
+
+}  // namespace
+
+bool IsModified(const TIOBuffer& image, const TIOBuffer& snapshot) {
+    return GeneralBytes(image) != GeneralBytes(snapshot) || AdvancedBytes(image) != AdvancedBytes(snapshot) ||
+           image.QuitTransmitters != snapshot.QuitTransmitters || !image.UserField1.SameText(snapshot.UserField1) ||
+           !image.UserField2.SameText(snapshot.UserField2) || !image.UserField3.SameText(snapshot.UserField3) ||
+           !std::equal(image.Transmitters.begin(), image.Transmitters.end(), snapshot.Transmitters.begin(),
+                       SameTransmitter);
+}
+
+}  // namespace wex
