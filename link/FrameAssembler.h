@@ -1,0 +1,29 @@
+#pragma once
+// Assembly of received bytes into frames. Checks run once per batch of bytes the port delivers,
+// as the controller protocol expects: a wrong header discards the input queue, bytes behind a
+// complete frame in the same batch are dropped with it.
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "link/Datagram.h"
+
+namespace wex {
+
+class FrameAssembler {
+public:
+    enum class Result { Waiting, Frame, WrongHeader, BadLength, CrcError };
+
+    // Takes one batch of received bytes and says what it completed.
+    Result Receive(std::span<const std::uint8_t> batch);
+    // The complete frame after Result::Frame: bytes 0..L+2.
+    std::span<const std::uint8_t> Frame() const;
+    void Reset();  // expected length 3000, count 0
+
+private:
+    std::array<std::uint8_t, kFrameBufferSize> buffer_{};
+    std::uint16_t count_ = 0;
+    std::uint16_t expected_ = kFrameBufferSize;
+};
+
+}  // namespace wex

@@ -1,0 +1,105 @@
+#pragma once
+// The controller protocol without I/O: supervision of the status datagrams, reading, programming and
+// setting the clock. Driven by three calls (bytes arrived, timer expired, user command); acts only
+// through LinkPort and LinkView, and never blocks.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "link/Datagram.h"
+#include "link/FrameAssembler.h"
+#include "model/Configuration.h"
+#include "model/Settings.h"
+
+namespace wex {
+
+enum class Operation : std::uint8_t { Idle = 0, Reading = 1, Programming = 2, SettingClock = 3 };
+enum class PanelColor { Yellow, ButtonFace, Lime };
+
+// Timer periods in ticks of 55 ms.
+inline constexpr int kTicksAfterOpen = 20;
+inline constexpr int kTicksIdle = 40;
+inline constexpr int kTicksTransfer = 60;
+inline constexpr int kTickMs = 55;
+
+class LinkPort {
+public:
+    virtual ~LinkPort() = default;
+    virtual void Write(std::span<const std::uint8_t> bytes) = 0;
+    virtual void DiscardInput() = 0;
+    virtual void StartTimer(int ticks) = 0;  // one-shot; restarting replaces the running one
+};
+
+class LinkView {
+public:
+    virtual ~LinkView() = default;
+    virtual void SetCablePanel(const std::string& text, PanelColor color) = 0;  // CableComPanel
+    virtual void AppendCablePanel(const std::string& text) = 0;                 // progress marks
+    virtual void SetMessPanel(const std::string& text) = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+    virtual void Beep() = 0;
+    virtual void ShowLinkError(const std::string& message) = 0;  // box titled with the program's name
+    virtual void EnableLinkCommands(bool enabled) = 0;           // ReadZL, WriteZL, TimeZL
+    virtual void ShowClocks(const std::string& pcTime, const std::string& zlClock) = 0;  // clock dialog
+    virtual void ConfigurationChanged() = 0;  // redisplay: after a read, or a new controller version
+    virtual void ProgrammingFinished() = 0;   // end datagram sent; stamps already set in the image
+    virtual void Trace(const std::string& line) = 0;
+};
+
+class LinkEngine {
+public:
+    LinkEngine(Configuration& config, const ProgramSettings& settings, LinkPort& port, LinkView& view,
+               std::function<CivilDateTime()> clock);
+
+    // Port state, as the serial layer reports it.
+    void PortOpened();
+    void PortClosed();
+    bool PortOpen() const { return portOpen_; }
+    void ShowLinkStatus(int event);  // 0 refresh, 10 read started, 20 programming started, 140, 250
+
+    // Events of the serial layer.
+    void BytesArrived(std::span<const std::uint8_t> batch);
+    void TimerExpired();
+
+    // Commands; each starts at the next status datagram.
+    bool CheckZLType();  // shows the type error box itself
+    void StartReading();
+    void StartProgramming(int usedTransmitters);
+    void StartSettingClock();
+    void SetClockDialogOpen(bool open) { clockDialogOpen_ = open; }
+
+    Operation operation() const { return operation_; }
+    bool LinkUp() const { return linkUp_; }
+    const std::string& ZLVersion() const { return zlVersion_; }
+    const std::string& ZLClock() const { return zlClock_; }
+    int ProgrammingStep() const { return step_; }
+    int ProgressCount() const { return progress_; }
+    ControllerCaps Caps() const;
+
+private:
+    // Implementation state and helpers are the engine's own (see LinkEngine.cpp).
+    void HandleDatagram(std::uint8_t type);
+    void LinkError(int code);
+    void ProgramStep();
+    void Send(std::uint8_t type);
+
+    Configuration& config_;
+    const ProgramSettings& settings_;
+    LinkPort& port_;
+    LinkView& view_;
+    std::function<CivilDateTime()> clock_;
+    FrameAssembler assembler_;
+    TDataGram datagram_;
+    Operation operation_ = Operation::Idle;
+    bool portOpen_ = false;
+    bool linkUp_ = false;
+    bool clockDialogOpen_ = false;
+    std::string zlVersion_, zlClock_;
+    int step_ = 0;
+    int nextTransmitter_ = 1;
+    int usedTransmitters_ = 0;
+    int progress_ = 0;
+};
+
+}  // namespace wex
