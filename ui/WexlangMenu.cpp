@@ -1,0 +1,101 @@
+#include "ui/Wexlang.h"
+
+namespace wex::lang {
+namespace {
+
+constexpr MenuTexts kMenu[4] = {
+    {
+        .Fichier = "&Fichier",
+        .Commun = "&Programmation",
+        .Config = "&Configuration",
+        .Help = "&Aide",
+        .NewFile = "&Nouveau",
+        .OpenFile = "&Ouvrir...",
+        .SaveFile = "&Enregistrer",
+        .SaveFileAs = "Enregistrer &sous...",
+        .PrintFile = "&Imprimer",
+        .Exit = "&Quitter",
+        .ReadZL = "&Lire Zorvalink",
+        .WriteZL = "&Programmer Zorvalink",
+        .TimeZL = "&Mise à l'heure Zorvalink",
+        .CablePortCfg = "Port &Zorvalink",
+        .General = "&Général...",
+        .CableComNone = "&Aucun",
+        .About = "&A propos de Wex...",
+        .SortByNumber = "Trier la liste par Numéro",
+        .SortByFloorRoomBed = "Trier la liste par Etage/Chambre/Lit",
+        .SortByCode = "Trier la liste par Code/Type",
+        .Edit = "Editer",
+        .Delete = "Supprimer",
+        .Insert = "Insérer",
+        .Compact = "Compacter la liste",
+        .AlignColumns = "Aligner colonnes",
+        .SortByPagingGroup = "Trier par Groupe Pager",
+    },
+    {
+        .Fichier = "&Datei",
+        .Commun = "&Programmierung",
+        .Config = "&Konfiguration",
+        .Help = "&Hilfe",
+        .NewFile = "&Neu",
+        .OpenFile = "&Öffnen...",
+        .SaveFile = "&Speichern",
+        .SaveFileAs = "Speichern &unter...",
+        .PrintFile = "&Drucken",
+        .Exit = "&Beenden",
+        .ReadZL = "&Lesen Zorvalink",
+        .WriteZL = "&Programmieren Zorvalink",
+        .TimeZL = "&Uhrzeit einstellen",
+        .CablePortCfg = "&Zorvalink Port",
+        .General = "&Allgemein...",
+        .CableComNone = "&Kein",
+        .About = "&Betreffend Wex...",
+        .SortByNumber = "Nach Nummer sortieren",
+        .SortByFloorRoomBed = "Nach Stockwerk/Zimmer/Bett sortieren",
+        .SortByCode = "Nach Code/Typ sortieren",
+        .Edit = "Editieren",
+        .Delete = "Löschen",
+        .Insert = "Einfügen",
+        .Compact = "Liste auffrischen",
+        .AlignColumns = "Kolonnen vereinheitlichen",
+        .SortByPagingGroup = "Nach Paging Gruppe sortieren",
+    },
+    {},
+    {
+        .Fichier = "&File",
+        .Commun = "&Programming",
+        .Config = "&Configuration",
+        .Help = "&Help",
+        .NewFile = "&New",
+        .OpenFile = "&Open...",
+        .SaveFile = "&Save",
+        .SaveFileAs = "Save &As...",
+        .PrintFile = "&Print",
+        .Exit = "&Exit",
+        .ReadZL = "&Read Zorvalink",
+        .WriteZL = "&Program Zorvalink",
+        .TimeZL = "Set Date and &Time",
+        .CablePortCfg = "&Zorvalink port",
+        .General = "&General...",
+        .CableComNone = "&None",
+        .About = "&About Wex...",
+        .SortByNumber = "Sort list by Number",
+        .SortByFloorRoomBed = "Sort list by Floor/Room/Bed",
+        .SortByCode = "Sort list by ID Code/Type",
+        .Edit = "Edit",
+        .Delete = "Delete",
+        .Insert = "Insert",
+        .Compact = "Compact list",
+        .AlignColumns = "Align columns",
+        .SortByPagingGroup = "Sort by Paging Group",
+    },
+};
+
+}  // namespace
+
+const MenuTexts& Menu(int lang)
+{
+    return kMenu[TableRow(lang)];
+}
+
+}  // namespace wex::lang
