@@ -1,0 +1,23 @@
+#pragma once
+// Whole-table edits of the transmitter list: the grid's sort, compact, insert and drag commands,
+// and the compaction done before programming. They work on all 500 entries; rows are 1-based
+// like the grid's, and a row outside 1..500 makes the call do nothing.
+#include "model/IOBuffer.h"
+
+namespace wex {
+
+// Moves the used entries to the front in their order and empties the rest; returns how many are used.
+int CompactTransmitters(TIOBuffer& image);
+
+// Each sort orders all entries by its key; entries with equal keys end in no fixed order.
+void SortByNumber(TIOBuffer& image);  // floor, room, bed digit (the paging group is ignored)
+void SortByCode(TIOBuffer& image);    // IDCode as unsigned: K52/K54, fire, R27, then empty entries
+void SortByGroup(TIOBuffer& image);   // paging group, floor, room
+
+// Opens an empty entry at `row`; the entries below move down one row and entry 500 is lost.
+void InsertTransmitter(TIOBuffer& image, int row);
+
+// Takes the entry at `from` out and puts it back at `to`, closing and opening the gap.
+void MoveTransmitter(TIOBuffer& image, int from, int to);
+
+}  // namespace wex
