@@ -1,0 +1,240 @@
+#include "model/Settings.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <system_error>
+
+#include "model/Cp1252.h"
+#include "model/SafeWrite.h"
+
+// Byte mode: the Windows-1252 bytes of the file pass through SimpleIni unchanged, and no Unicode
+// converter has to be linked. Debian's header keeps the template bodies behind SI_IMPLEMENTATION
+// (its shared library is built for ICU), so they are compiled here and nothing extra is linked.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+namespace wex {
+namespace {
+
+using Ini = CSimpleIniA;
+
+constexpr const char* kConfig = "Config";
+constexpr const char* kUtilis = "Utilis";
+constexpr const char* kSetups = "Setups";
+constexpr const char* kPorts = "Ports";
+constexpr std::size_t kHeaderLineChars = 40;
+
+std::string NumberedKey(std::string_view name, std::size_t index) {
+    return std::string(name) + std::to_string(index + 1);
+}
+
+// Case-insensitive keys, no multi-line values and "key=value" as Windows writes them.
+struct SettingsIni : Ini {
+    SettingsIni() { SetSpaces(false); }
+};
+
+// A missing file leaves the ini empty; false when the file exists but cannot be read.
+bool LoadExisting(Ini& ini, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::error_code ec;
+        return !std::filesystem::exists(path, ec);
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return false;
+    ini.LoadData(bytes.data(), bytes.size());
+    return true;
+}
+
+// ---- reading ----
+
+// A value cut short may end in a blank; the file cannot hold one there, so it goes now rather than
+// on the next start.
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(" \t") + 1);
+}
+
+std::string ReadText(const Ini& ini, const char* section, const std::string& key, const std::string& fallback,
+                     std::size_t maxChars = std::string_view::npos) {
+    const char* raw = ini.GetValue(section, key.c_str(), nullptr);
+    // Windows-1252 has one byte per character, so the cut can be made before conversion.
+    return raw ? Cp1252ToUtf8(WithoutTrailingBlanks(std::string_view(raw).substr(0, maxChars))) : fallback;
+}
+
+// Only a whole decimal number counts; anything else keeps the fallback.
+int ReadInt(const Ini& ini, const char* section, const std::string& key, int fallback) {
+    const std::string_view raw = ini.GetValue(section, key.c_str(), "");
+    int value = 0;
+    const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
+    return ec == std::errc{} && end == raw.data() + raw.size() ? value : fallback;
+}
+
+bool ReadBool(const Ini& ini, const char* section, const std::string& key, bool fallback) {
+    return ReadInt(ini, section, key, fallback ? 1 : 0) != 0;
+}
+
+int LanguageIndex(int stored) { return stored == 0 || stored == 1 ? stored : 3; }
+int PortNumber(int stored) { return stored >= 1 && stored <= 4 ? stored : 0; }
+// Every user of the widths wants them clamped, so it is done once here.
+int GridWidth(int stored) { return stored >= 30 && stored <= 150 ? stored : 30; }
+
+// The access-code dialog compares against two decimal digits; a stored value of any other shape
+// keeps the default rather than locking the acknowledgement setting away.
+std::string ReadAccessCode(const Ini& ini, const std::string& fallback) {
+    const std::string_view code = ini.GetValue(kConfig, "AccessCode", "");
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return code.size() == 2 && digit(code[0]) && digit(code[1]) ? std::string(code) : fallback;
+}
+
+void ReadConfig(const Ini& ini, ProgramSettings& s) {
+    for (std::size_t i = 0; i < s.GridWid.size(); ++i)
+        s.GridWid[i] = GridWidth(ReadInt(ini, kConfig, NumberedKey("GridWid", i), s.GridWid[i]));
+    s.DatUS = ReadBool(ini, kConfig, "DatUS", s.DatUS);
+    s.Lang = LanguageIndex(ReadInt(ini, kConfig, "Lang", s.Lang));
+    s.TypeZL = ReadInt(ini, kConfig, "TypeZL", s.TypeZL);
+    s.TXs = ReadInt(ini, kConfig, "TXs", s.TXs);
+    s.Slaves = ReadInt(ini, kConfig, "Slaves", s.Slaves);
+    s.CablePort = PortNumber(ReadInt(ini, kConfig, "CablePort", s.CablePort));
+    s.ModemPort = PortNumber(ReadInt(ini, kConfig, "ModemPort", s.ModemPort));
+    s.ModemTyp = ReadBool(ini, kConfig, "ModemTyp", s.ModemTyp);
+    s.AccessCode = ReadAccessCode(ini, s.AccessCode);
+}
+
+void ReadUtilis(const Ini& ini, ProgramSettings& s) {
+    for (std::size_t i = 0; i < s.Str.size(); ++i) {
+        s.Str[i] = ReadText(ini, kUtilis, NumberedKey("Str", i), s.Str[i], kHeaderLineChars);
+        s.FntN[i] = ReadText(ini, kUtilis, NumberedKey("FntN", i), s.FntN[i]);
+        s.FntS[i] = ReadInt(ini, kUtilis, NumberedKey("FntS", i), s.FntS[i]);
+    }
+}
+
+void ReadSetups(const Ini& ini, ProgramSettings& s) {
+    s.Last1 = ReadText(ini, kSetups, "Last1", s.Last1);
+    s.Last2 = ReadText(ini, kSetups, "Last2", s.Last2);
+    s.LastOpenSavePath = ReadText(ini, kSetups, "LastOpenSavePath", s.LastOpenSavePath);
+}
+
+void ReadPorts(const Ini& ini, ProgramSettings& s) {
+    for (std::size_t i = 0; i < s.ComDevice.size(); ++i)
+        s.ComDevice[i] = ReadText(ini, kPorts, NumberedKey("Com", i), s.ComDevice[i]);
+}
+
+// ---- writing ----
+
+// A line break would end the value and turn the rest into keys of its own.
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+void WriteText(Ini& ini, const char* section, const std::string& key, std::string_view text) {
+    ini.SetValue(section, key.c_str(), Utf8ToCp1252(FirstLine(text)).c_str());
+}
+
+void WriteInt(Ini& ini, const char* section, const std::string& key, int value) {
+    WriteText(ini, section, key, std::to_string(value));
+}
+
+void WriteBool(Ini& ini, const char* section, const std::string& key, bool value) {
+    WriteInt(ini, section, key, value ? 1 : 0);
+}
+
+void WriteConfig(Ini& ini, const ProgramSettings& s) {
+    WriteBool(ini, kConfig, "DatUS", s.DatUS);
+    WriteBool(ini, kConfig, "ModemTyp", s.ModemTyp);
+    WriteText(ini, kConfig, "Version", "V5.1");
+    WriteInt(ini, kConfig, "Lang", s.Lang);
+    WriteInt(ini, kConfig, "Slaves", s.Slaves);
+    WriteInt(ini, kConfig, "TXs", s.TXs);
+    WriteInt(ini, kConfig, "TypeZL", s.TypeZL);
+    WriteInt(ini, kConfig, "QuitIDs", 32);
+    WriteInt(ini, kConfig, "CablePort", s.CablePort);
+    WriteInt(ini, kConfig, "ModemPort", s.ModemPort);
+    for (std::size_t i = 0; i < s.GridWid.size(); ++i) WriteInt(ini, kConfig, NumberedKey("GridWid", i), s.GridWid[i]);
+    WriteText(ini, kConfig, "AccessCode", s.AccessCode);
+}
+
+void WriteUtilis(Ini& ini, const ProgramSettings& s) {
+    for (std::size_t i = 0; i < s.Str.size(); ++i) WriteText(ini, kUtilis, NumberedKey("Str", i), s.Str[i]);
+    for (std::size_t i = 0; i < s.FntN.size(); ++i) WriteText(ini, kUtilis, NumberedKey("FntN", i), s.FntN[i]);
+    for (std::size_t i = 0; i < s.FntS.size(); ++i) WriteInt(ini, kUtilis, NumberedKey("FntS", i), s.FntS[i]);
+}
+
+void WriteSetups(Ini& ini, const ProgramSettings& s) {
+    WriteText(ini, kSetups, "Last1", s.Last1);
+    WriteText(ini, kSetups, "Last2", s.Last2);
+    WriteText(ini, kSetups, "LastOpenSavePath", s.LastOpenSavePath);
+}
+
+// Overrides are for the few who need them: a file without any gets no "Ports" section.
+void WritePorts(Ini& ini, const ProgramSettings& s) {
+    for (std::size_t i = 0; i < s.ComDevice.size(); ++i) {
+        const std::string key = NumberedKey("Com", i);
+        if (!s.ComDevice[i].empty() || ini.GetValue(kPorts, key.c_str(), nullptr))
+            WriteText(ini, kPorts, key, s.ComDevice[i]);
+    }
+}
+
+// Only the last level is created: a missing parent means the location is wrong, not new.
+std::string EnsureFolder(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+    std::filesystem::create_directory(folder, ec);
+    return ec ? ec.message() : std::string();
+}
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::string SettingsFolder() {
+    if (const std::string appData = EnvironmentValue("APPDATA"); !appData.empty()) return appData + "/Wex/";
+    if (const std::string config = EnvironmentValue("XDG_CONFIG_HOME"); !config.empty()) return config + "/Wex/";
+    const std::string home = EnvironmentValue("HOME");
+    return (home.empty() ? std::string(".config") : home + "/.config") + "/Wex/";
+}
+
+std::string SettingsPath() { return SettingsFolder() + "WEX5.INI"; }
+
+ProgramSettings LoadSettings(const std::string& path) {
+    SettingsIni ini;
+    LoadExisting(ini, path);  // an unreadable file gives the defaults, as a missing one does
+    ProgramSettings settings;
+    ReadConfig(ini, settings);
+    ReadUtilis(ini, settings);
+    ReadSetups(ini, settings);
+    ReadPorts(ini, settings);
+    return settings;
+}
+
+std::string SaveSettings(const std::string& path, const ProgramSettings& settings) {
+    if (std::string error = EnsureFolder(path); !error.empty()) return error;
+    SettingsIni ini;
+    // Writing without the file's contents would throw away the keys the program does not own.
+    if (!LoadExisting(ini, path)) return "The settings file cannot be read";
+    WriteConfig(ini, settings);
+    WriteUtilis(ini, settings);
+    WriteSetups(ini, settings);
+    WritePorts(ini, settings);
+    std::string data;
+    if (ini.Save(data) < 0) return "The settings could not be formatted";
+    return WriteFileReplacing(path, data);
+}
+
+std::string ComDeviceName(const ProgramSettings& settings, int n) {
+    if (n < 1 || n > static_cast<int>(settings.ComDevice.size())) return {};  // no port
+    if (const std::string& device = settings.ComDevice[n - 1]; !device.empty()) return device;
+#ifdef _WIN32
+    return "COM" + std::to_string(n);
+#else
+    return "/dev/ttyS" + std::to_string(n - 1);
+#endif
+}
+
+}  // namespace wex

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+
+#include "model/Settings.h"
+
+namespace wex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wex-settings-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path() const { return (dir_ / "WEX5.INI").string(); }
+
+    static void Write(const std::string& path, std::string_view bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The value of the first "key=" line, nullopt when there is none.
+    static std::optional<std::string> Value(const std::string& file, const std::string& key) {
+        const std::string start = key + "=";
+        for (std::size_t pos = 0; pos < file.size();) {
+            const std::size_t end = std::min(file.find('\n', pos), file.size());
+            const std::string line = file.substr(pos, end - pos);
+            if (line.rfind(start, 0) == 0) return line.substr(start.size());
+            pos = end + 1;
+        }
+        return std::nullopt;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
+    const ProgramSettings loaded = LoadSettings(Path());
+    EXPECT_EQ(loaded, ProgramSettings{});
+    EXPECT_EQ(loaded.Lang, 3);
+    EXPECT_EQ(loaded.QuitIDs, 32);
+    EXPECT_EQ(loaded.GridWid[4], 37);
+}
+
+TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
+    struct Case {
+        const char* section;
+        const char* key;
+        std::string stored;
+        std::string written;
+    };
+    const std::string fifty = "ABCDEFGHIJ" "KLMNOPQRST" "UVWXYZabcd" "efghijklmn" "opqrstuvwx";
+    const Case cases[] = {
+        {"Config", "Lang", "2", "3"},
+        {"Config", "Lang", "7", "3"},
+        {"Config", "Lang", "1", "1"},
+        {"Config", "GridWid5", "20", "30"},
+        {"Config", "GridWid5", "151", "30"},
+        {"Config", "GridWid5", "150", "150"},
+        {"Config", "GridWid1", "30", "30"},
+        {"Config", "GridWid2", "wide", "70"},
+        {"Config", "CablePort", "7", "0"},
+        {"Config", "CablePort", "4", "4"},
+        {"Config", "ModemPort", "-1", "0"},
+        {"Config", "TypeZL", "3", "3"},
+        {"Config", "TypeZL", "3x", "4"},
+        {"Config", "TXs", "", "500"},
+        {"Config", "Slaves", "99999999999", "32"},
+        {"Config", "DatUS", "5", "1"},
+        {"Config", "ModemTyp", "yes", "0"},
+        {"Config", "QuitIDs", "5", "32"},
+        {"Config", "Version", "V4.0", "V5.1"},
+        {"Config", "AccessCode", "09", "09"},
+        {"Config", "AccessCode", "123", "47"},
+        {"Config", "AccessCode", "4a", "47"},
+        {"Utilis", "Str1", fifty, fifty.substr(0, 40)},
+        {"Utilis", "Str3", std::string(39, 'x') + " y", std::string(39, 'x')},  // no blank left at the end
+        {"Utilis", "Str2", std::string(45, '\xE9'), std::string(40, '\xE9')},  // 40 characters, not bytes
+        {"Utilis", "FntN2", "Courier New", "Courier New"},
+        {"Utilis", "FntS1", "eleven", "11"},
+        {"Setups", "Last2", "d:\\old.wex", "d:\\old.wex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        Write(Path(), "[" + std::string(c.section) + "]\n" + c.key + "=" + c.stored + "\n");
+        ASSERT_EQ(SaveSettings(Path(), LoadSettings(Path())), "");
+        EXPECT_EQ(Value(Read(Path()), c.key), c.written);
+    }
+}
+
+TEST_F(SettingsFile, FreshFileHoldsTheKeysInTheirOrderInANewFolder) {
+    const std::string path = (dir_ / "Wex" / "WEX5.INI").string();
+    ASSERT_EQ(SaveSettings(path, ProgramSettings{}), "");
+    std::string lines = Read(path);  // blank lines between sections are layout, not order
+    for (std::size_t blank; (blank = lines.find("\n\n")) != std::string::npos;) lines.erase(blank, 1);
+    EXPECT_EQ(lines,
+              "[Config]\nDatUS=0\nModemTyp=0\nVersion=V5.1\nLang=3\nSlaves=32\nTXs=500\nTypeZL=4\nQuitIDs=32\n"
+              "CablePort=0\nModemPort=0\nGridWid1=50\nGridWid2=70\nGridWid3=65\nGridWid4=65\nGridWid5=37\n"
+              "GridWid6=70\nAccessCode=47\n"
+              "[Utilis]\nStr1=\nStr2=\nStr3=\nFntN1=Arial\nFntN2=Arial\nFntN3=Arial\nFntS1=11\nFntS2=10\nFntS3=10\n"
+              "[Setups]\nLast1=\nLast2=\nLastOpenSavePath=\n");
+}
+
+TEST_F(SettingsFile, UnknownKeysSectionsAndCommentsSurviveASave) {
+    Write(Path(), "[Config]\nlang=0\n; set by the site engineer\nExtra=keep me\n\n[Custom]\nKey=value\n");
+    ProgramSettings settings = LoadSettings(Path());
+    EXPECT_EQ(settings.Lang, 0);  // keys match whatever their case
+    settings.Lang = 1;
+    ASSERT_EQ(SaveSettings(Path(), settings), "");
+    const std::string saved = Read(Path());
+    EXPECT_NE(saved.find("[Config]\nlang=1\n"), std::string::npos);  // updated in place, not added twice
+    EXPECT_EQ(Value(saved, "Lang"), std::nullopt);
+    EXPECT_NE(saved.find("; set by the site engineer\nExtra=keep me\n"), std::string::npos);
+    EXPECT_NE(saved.find("[Custom]\nKey=value\n"), std::string::npos);
+}
+
+TEST_F(SettingsFile, WindowsBytesAndBackslashesRoundTrip) {
+    Write(Path(), "[Utilis]\r\nStr1=Caf\xE9 \x80 5\r\n[Setups]\r\nLast1=c:\\Configs\\site1.wex\r\n"
+                  "LastOpenSavePath=c:\\Configs\\\r\n");
+    const ProgramSettings loaded = LoadSettings(Path());
+    EXPECT_EQ(loaded.Str[0], "Café € 5");
+    EXPECT_EQ(loaded.Last1, "c:\\Configs\\site1.wex");
+    EXPECT_EQ(loaded.LastOpenSavePath, "c:\\Configs\\");
+
+    ProgramSettings edited = loaded;
+    edited.Str[1] = "Réanimation";
+    ASSERT_EQ(SaveSettings(Path(), edited), "");
+    const std::string saved = Read(Path());
+    EXPECT_EQ(Value(saved, "Str1"), "Caf\xE9 \x80 5");
+    EXPECT_EQ(Value(saved, "Str2"), "R\xE9" "animation");
+    EXPECT_EQ(Value(saved, "Last1"), "c:\\Configs\\site1.wex");
+    EXPECT_EQ(LoadSettings(Path()), edited);
+}
+
+TEST_F(SettingsFile, ALineBreakInAValueCannotBecomeAKey) {
+    ProgramSettings settings;
+    settings.Last1 = "/home/nurse/a.wex\n[Config]\nLang=0";
+    ASSERT_EQ(SaveSettings(Path(), settings), "");
+    const ProgramSettings loaded = LoadSettings(Path());
+    EXPECT_EQ(loaded.Last1, "/home/nurse/a.wex");
+    EXPECT_EQ(loaded.Lang, 3);
+}
+
+TEST_F(SettingsFile, PortOverridesAreWrittenOnlyWhenSetOrAlreadyThere) {
+    ProgramSettings settings;
+    settings.ComDevice[0] = "/dev/pts/3";
+    ASSERT_EQ(SaveSettings(Path(), settings), "");
+    const std::string saved = Read(Path());
+    EXPECT_NE(saved.find("[Ports]\nCom1=/dev/pts/3\n"), std::string::npos);
+    EXPECT_EQ(Value(saved, "Com2"), std::nullopt);
+    EXPECT_EQ(LoadSettings(Path()).ComDevice[0], "/dev/pts/3");
+
+    settings.ComDevice[0].clear();
+    ASSERT_EQ(SaveSettings(Path(), settings), "");
+    EXPECT_EQ(Value(Read(Path()), "Com1"), "");
+}
+
+TEST_F(SettingsFile, JunkLoadsAsDefaultsForWhatIsUnreadable) {
+    std::string junk = "\x01\xFF[[[\n=novalue\nno equals sign here\n[Config\nLang=1\n";
+    junk += std::string(200000, 'x') + "\n[Config]\nTXs=300\n" + std::string("\0\x7F\n", 3) + "Lang=0\n";
+    Write(Path(), junk);
+    ProgramSettings expected;
+    expected.TXs = 300;  // the one readable key before the NUL byte that ends the text
+    EXPECT_EQ(LoadSettings(Path()), expected);
+    EXPECT_EQ(SaveSettings(Path(), expected), "");
+}
+
+TEST_F(SettingsFile, FailedSaveReportsTheErrorAndCreatesNothing) {
+    Write((dir_ / "plain").string(), "a file, not a folder");
+    const std::string paths[] = {
+        (dir_ / "plain" / "Wex" / "WEX5.INI").string(),    // parent of the folder is a regular file
+        (dir_ / "missing" / "Wex" / "WEX5.INI").string(),  // only the last level is created
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(SaveSettings(path, ProgramSettings{}), "");
+        EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));
+    }
+}
+
+// Holds the size of files this process may write below the given size; fails writes even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit saved_{};
+};
+
+TEST_F(SettingsFile, FailedWriteLeavesThePreviousFileIntact) {
+    const std::string previous = "[Config]\nLang=1\n";
+    Write(Path(), previous);
+    std::string error;
+    {
+        const FileSizeLimit limit(previous.size());
+        error = SaveSettings(Path(), ProgramSettings{});
+    }
+    EXPECT_NE(error, "");
+    EXPECT_EQ(Read(Path()), previous);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST_F(SettingsFile, UnreadableFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const std::string previous = "[Custom]\nKey=value\n";
+    Write(Path(), previous);
+    fs::permissions(Path(), fs::perms::none);
+    EXPECT_NE(SaveSettings(Path(), ProgramSettings{}), "");
+    fs::permissions(Path(), fs::perms::owner_read);
+    EXPECT_EQ(Read(Path()), previous);
+}
+
+class SettingsLocation : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const auto& [name, value] : saved_)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    void Set(const std::string& name, const char* value) {
+        if (!saved_.count(name)) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(SettingsLocation, AppDataWinThenTheUserConfigurationFolder) {
+    struct Case {
+        const char* appData;
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"C:\\Users\\nurse\\AppData\\Roaming", "/x", "/h", "C:\\Users\\nurse\\AppData\\Roaming/Wex/"},
+        {"", "/x", "/h", "/x/Wex/"},
+        {nullptr, "", "/h", "/h/.config/Wex/"},
+        {nullptr, nullptr, "/h", "/h/.config/Wex/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        Set("APPDATA", c.appData);
+        Set("XDG_CONFIG_HOME", c.xdg);
+        Set("HOME", c.home);
+        EXPECT_EQ(SettingsFolder(), c.folder);
+        EXPECT_EQ(SettingsPath(), std::string(c.folder) + "WEX5.INI");
+    }
+}
+
+TEST(ComDeviceName, OverrideElsePlatformDevice) {
+    ProgramSettings settings;
+    settings.ComDevice[1] = "/dev/ttyUSB0";
+    EXPECT_EQ(ComDeviceName(settings, 2), "/dev/ttyUSB0");
+#ifdef _WIN32
+    EXPECT_EQ(ComDeviceName(settings, 1), "COM1");
+#else
+    EXPECT_EQ(ComDeviceName(settings, 1), "/dev/ttyS0");
+    EXPECT_EQ(ComDeviceName(settings, 4), "/dev/ttyS3");
+#endif
+    EXPECT_EQ(ComDeviceName(settings, 0), "");
+}
+
+}  // namespace
+}  // namespace wex
