@@ -16,14 +16,19 @@ public:
 
     // Takes one batch of received bytes and says what it completed.
     Result Receive(std::span<const std::uint8_t> batch);
-    // The complete frame after Result::Frame: bytes 0..L+2.
+    // The complete frame after Result::Frame: bytes 0..L+2; empty after any other result. It stays
+    // readable until the next Receive, although the assembler already starts afresh.
     std::span<const std::uint8_t> Frame() const;
     void Reset();  // expected length 3000, count 0
 
 private:
+    void Store(std::span<const std::uint8_t> batch);
+    bool HeaderValid() const;
+
     std::array<std::uint8_t, kFrameBufferSize> buffer_{};
     std::uint16_t count_ = 0;
     std::uint16_t expected_ = kFrameBufferSize;
+    std::uint16_t frameSize_ = 0;
 };
 
 }  // namespace wex

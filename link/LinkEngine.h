@@ -78,11 +78,31 @@ public:
     ControllerCaps Caps() const;
 
 private:
-    // Implementation state and helpers are the engine's own (see LinkEngine.cpp).
+    // Supervision, reading and errors (LinkEngine.cpp).
     void HandleDatagram(std::uint8_t type);
+    void HandleStatus();
+    void AnswerStatus();
+    void ReceiveDataBlock();
+    void BeginReading();
+    void EndReading();
+    void ClearVersion();
     void LinkError(int code);
+    int Period() const;
+    // Programming and the clock (LinkProgramming.cpp).
+    void BeginProgramming();
+    void ReadyForNext();
     void ProgramStep();
+    void SendGeneral();
+    void SendTransmitters();
+    void SendQuits();
+    void SendSlaves(int half);
+    void EndProgramming();
+    void SendClock();
+    // Frames: Begin starts one in the datagram, Transmit finishes and writes it, Send does both.
+    TDataGram& Begin(std::uint8_t type);
+    void Transmit();
     void Send(std::uint8_t type);
+    void CountProgress();
 
     Configuration& config_;
     const ProgramSettings& settings_;

@@ -1,0 +1,253 @@
+// Supervision of the controller's status datagrams, reading, and the link error routine.
+#include "link/LinkEngine.h"
+
+#include <cstdio>
+
+#include "model/Cp1252.h"
+#include "ui/Wexlang.h"
+
+namespace wex {
+namespace {
+
+constexpr std::size_t kClockOffset = 10;  // value bytes of the status datagram's clock item
+constexpr std::size_t kClockTextMax = 20;
+
+std::string TwoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+// A status datagram too short for its clock shows zeros rather than whatever an earlier frame left.
+std::uint8_t ByteAt(std::span<const std::uint8_t> frame, std::size_t at) { return at < frame.size() ? frame[at] : 0; }
+
+// The controller counts years from 1900 or 2000 in one byte; 97 and later are taken as the 1900s.
+std::string YearText(int y) {
+    if (y >= 97) return "19" + std::to_string(y);
+    if (y >= 10) return "20" + std::to_string(y);
+    return "200" + std::to_string(y);
+}
+
+std::string ControllerClock(std::span<const std::uint8_t> frame, bool monthFirst) {
+    auto part = [&](std::size_t i) { return ByteAt(frame, kClockOffset + i); };
+    const std::string day = TwoDigits(part(2)), month = TwoDigits(part(1));
+    const std::string date = (monthFirst ? month + "." + day : day + "." + month) + "." + YearText(part(0));
+    const std::string text =
+        date + " " + TwoDigits(part(3)) + ":" + TwoDigits(part(4)) + ":" + TwoDigits(part(5));
+    return text.substr(0, kClockTextMax);
+}
+
+// At most "111.255" and one letter, so it always fits the ten characters the version text holds.
+std::string ControllerVersion(std::span<const std::uint8_t> frame) {
+    return "111." + std::to_string(frame[3]) + Cp1252ToUtf8(std::string(1, static_cast<char>(frame[4])));
+}
+
+std::string PcClock(const CivilDateTime& now, bool usDates) {
+    return FormatDate(EncodeDate(now.year, now.month, now.day), usDates) + " " +
+           FormatTimeHMS(EncodeTime(now.hour, now.minute, now.second));
+}
+
+}  // namespace
+
+LinkEngine::LinkEngine(Configuration& config, const ProgramSettings& settings, LinkPort& port, LinkView& view,
+                       std::function<CivilDateTime()> clock)
+    : config_(config), settings_(settings), port_(port), view_(view), clock_(std::move(clock)) {}
+
+void LinkEngine::PortOpened() {
+    portOpen_ = true;
+    port_.DiscardInput();
+    assembler_.Reset();
+    port_.StartTimer(kTicksAfterOpen);
+    ShowLinkStatus(0);
+}
+
+void LinkEngine::PortClosed() {
+    portOpen_ = false;
+    linkUp_ = false;
+    assembler_.Reset();
+    ShowLinkStatus(0);
+}
+
+void LinkEngine::ShowLinkStatus(int event) {
+    const lang::SerialTexts& texts = lang::Serial(settings_.Lang);
+    view_.EnableLinkCommands(portOpen_ && linkUp_);
+    if (!portOpen_) {
+        view_.SetCablePanel(settings_.CablePort == 0 ? texts.NoPort : texts.PortNotResponding, PanelColor::Yellow);
+        ClearVersion();
+        return;
+    }
+    switch (event) {
+    case 10:
+    case 20: view_.SetCablePanel("", PanelColor::Lime); break;
+    case 140:
+        view_.SetCablePanel(" Zorvalink: " + zlClock_, PanelColor::ButtonFace);
+        if (clockDialogOpen_) view_.ShowClocks(PcClock(clock_(), settings_.DatUS), zlClock_);
+        break;
+    case 250:
+        view_.SetCablePanel(texts.ZorvalinkNotResponding, PanelColor::Yellow);
+        ClearVersion();
+        break;
+    default: view_.SetCablePanel("", PanelColor::ButtonFace); break;
+    }
+}
+
+// The version shows on the main window, so losing it redisplays the configuration.
+void LinkEngine::ClearVersion() {
+    if (zlVersion_.empty()) return;
+    zlVersion_.clear();
+    view_.ConfigurationChanged();
+}
+
+void LinkEngine::BytesArrived(std::span<const std::uint8_t> batch) {
+    switch (assembler_.Receive(batch)) {
+    case FrameAssembler::Result::Waiting: return;
+    case FrameAssembler::Result::WrongHeader: port_.DiscardInput(); return;
+    case FrameAssembler::Result::BadLength: LinkError(4); return;
+    case FrameAssembler::Result::CrcError: LinkError(3); return;
+    case FrameAssembler::Result::Frame: HandleDatagram(assembler_.Frame()[7]); return;
+    }
+}
+
+void LinkEngine::TimerExpired() {
+    linkUp_ = false;
+    if (operation_ != Operation::Idle) {
+        LinkError(249);
+        return;
+    }
+    ShowLinkStatus(250);
+    port_.DiscardInput();
+    assembler_.Reset();
+    port_.StartTimer(kTicksIdle);
+}
+
+bool LinkEngine::CheckZLType() {
+    auto has = [this](const char* part) { return zlVersion_.find(part) != std::string::npos; };
+    const bool compatible = !has("111.40") && (settings_.TypeZL != 3 || has("111.140")) &&
+                            (settings_.TypeZL != 4 || has("111.240"));
+    if (!compatible) view_.ShowLinkError(lang::Main(settings_.Lang).ZLTypeMismatch);
+    return compatible;
+}
+
+void LinkEngine::StartReading() {
+    operation_ = Operation::Reading;
+    port_.StartTimer(kTicksTransfer);
+}
+
+ControllerCaps LinkEngine::Caps() const {
+    return {settings_.TypeZL, zlVersion_.empty() ? '\0' : zlVersion_.back()};
+}
+
+void LinkEngine::HandleDatagram(std::uint8_t type) {
+    switch (type) {
+    case 111:
+    case 112:
+    case 113:
+    case 114:
+    case 116: ReceiveDataBlock(); break;
+    case 115: EndReading(); break;
+    case 120: ReadyForNext(); break;
+    case 140: HandleStatus(); break;
+    case 250: LinkError(250); break;
+    default: break;  // nothing the program knows
+    }
+}
+
+// The status datagram is the controller's cue for whatever the user asked for.
+void LinkEngine::HandleStatus() {
+    switch (operation_) {
+    case Operation::Idle: AnswerStatus(); break;
+    case Operation::Reading: BeginReading(); break;
+    case Operation::Programming:
+        if (step_ < 5)
+            BeginProgramming();
+        else
+            ReadyForNext();
+        break;
+    case Operation::SettingClock: SendClock(); break;
+    }
+}
+
+void LinkEngine::AnswerStatus() {
+    view_.SetBusyCursor(false);
+    linkUp_ = true;
+    const auto frame = assembler_.Frame();
+    zlClock_ = ControllerClock(frame, settings_.DatUS);
+    const std::string previous = zlVersion_;
+    zlVersion_ = ControllerVersion(frame);
+    if (zlVersion_ != previous) view_.ConfigurationChanged();
+    ShowLinkStatus(140);
+    port_.StartTimer(kTicksIdle);
+    Send(11);
+}
+
+void LinkEngine::ReceiveDataBlock() {
+    const auto frame = assembler_.Frame();
+    datagram_.Load(frame.first(frame.size() - 2));
+    const bool valid = ParseDatagram(datagram_, config_.image);
+    CountProgress();
+    if (!valid) {
+        LinkError(248);
+        return;
+    }
+    Send(10);
+    port_.StartTimer(Period());
+}
+
+// The controller answers the read request with its data blocks; the timer keeps its reading period.
+void LinkEngine::BeginReading() {
+    view_.SetBusyCursor(true);
+    ShowLinkStatus(10);
+    Send(10);
+    progress_ = 0;
+    view_.SetMessPanel(lang::Serial(settings_.Lang).Reading);
+}
+
+void LinkEngine::EndReading() {
+    operation_ = Operation::Idle;
+    view_.SetBusyCursor(false);
+    port_.StartTimer(kTicksIdle);
+    Send(11);
+    view_.ConfigurationChanged();
+    view_.SetMessPanel(lang::Serial(settings_.Lang).ReadingDone);
+}
+
+void LinkEngine::LinkError(int code) {
+    view_.SetBusyCursor(false);
+    if (code == 3) Send(250);
+    view_.SetCablePanel("", PanelColor::ButtonFace);
+    view_.SetMessPanel("");
+    view_.Beep();
+    view_.ShowLinkError(lang::LinkErrorMessage(settings_.Lang, code));
+    port_.DiscardInput();
+    assembler_.Reset();
+    operation_ = Operation::Idle;
+    step_ = 255;
+    port_.StartTimer(kTicksIdle);
+}
+
+int LinkEngine::Period() const {
+    const bool transfer = operation_ == Operation::Reading || operation_ == Operation::Programming;
+    return transfer ? kTicksTransfer : kTicksIdle;
+}
+
+TDataGram& LinkEngine::Begin(std::uint8_t type) {
+    datagram_.Begin(type, ModelLetter(settings_.TypeZL));
+    return datagram_;
+}
+
+void LinkEngine::Transmit() {
+    port_.Write(datagram_.Finish());
+    if (operation_ == Operation::Programming) CountProgress();
+}
+
+void LinkEngine::Send(std::uint8_t type) {
+    Begin(type);
+    Transmit();
+}
+
+void LinkEngine::CountProgress() {
+    view_.AppendCablePanel("|");
+    ++progress_;
+}
+
+}  // namespace wex

@@ -1,0 +1,112 @@
+// Programming the controller, one datagram per "ready" answer, and setting its clock.
+#include <algorithm>
+#include <string>
+
+#include "link/LinkEngine.h"
+#include "ui/Wexlang.h"
+
+namespace wex {
+namespace {
+
+constexpr int kLastStep = 5;
+constexpr int kRecordsPerDatagram = 4;
+constexpr int kQuitEntriesLowerCase = 5;  // firmware with a lower-case letter takes no more
+
+}  // namespace
+
+void LinkEngine::StartProgramming(int usedTransmitters) {
+    usedTransmitters_ = usedTransmitters;
+    operation_ = Operation::Programming;
+    step_ = 0;
+    port_.StartTimer(kTicksTransfer);
+}
+
+void LinkEngine::StartSettingClock() {
+    operation_ = Operation::SettingClock;
+    port_.StartTimer(kTicksIdle);
+}
+
+// A status datagram before the end restarts the whole chain, so the controller never holds half of it.
+void LinkEngine::BeginProgramming() {
+    view_.SetBusyCursor(true);
+    step_ = 0;
+    progress_ = 0;
+    ShowLinkStatus(20);
+    Send(20);
+    view_.SetMessPanel(lang::Serial(settings_.Lang).Programming);
+}
+
+void LinkEngine::ReadyForNext() {
+    ProgramStep();
+    port_.StartTimer(Period());
+}
+
+void LinkEngine::ProgramStep() {
+    switch (step_) {
+    case 0: SendGeneral(); break;
+    case 1: SendTransmitters(); break;
+    case 2: SendQuits(); break;
+    case 3: SendSlaves(1); break;
+    case 4: SendSlaves(2); break;
+    case kLastStep: EndProgramming(); break;
+    default: break;  // after a link error: nothing is being programmed
+    }
+}
+
+void LinkEngine::SendGeneral() {
+    AddGeneralItems(Begin(21), config_.image, Caps(), usedTransmitters_);
+    Transmit();
+    view_.Trace("Envoi 21");
+    step_ = 1;
+    nextTransmitter_ = 1;
+}
+
+void LinkEngine::SendTransmitters() {
+    TDataGram& d = Begin(22);
+    for (int i = 0; i < kRecordsPerDatagram; ++i) AddTransmitterItem(d, config_.image, nextTransmitter_ + i);
+    Transmit();
+    nextTransmitter_ += kRecordsPerDatagram;
+    view_.Trace(std::to_string(nextTransmitter_));
+    if (nextTransmitter_ < std::min(settings_.TXs, kTransmitterCount)) return;
+    view_.Trace("Fin envoi 22");
+    step_ = 2;
+}
+
+void LinkEngine::SendQuits() {
+    const int entries = Caps().lowerCaseLetter() ? kQuitEntriesLowerCase : kQuitTransmitterCount;
+    AddQuitItems(Begin(23), config_.image, entries);
+    Transmit();
+    view_.Trace("Envoi 23");
+    step_ = 3;
+}
+
+// Slaves 17..32 go only to a controller configured for 32 of them.
+void LinkEngine::SendSlaves(int half) {
+    AddSlaveItem(Begin(half == 1 ? 24 : 26), config_.image, half);
+    Transmit();
+    view_.Trace(half == 1 ? "Envoi 24" : "Envoi 26");
+    step_ = half == 1 && settings_.Slaves == kSlaveCount ? 4 : kLastStep;
+}
+
+// The stamps record a programming that was completed, so they are set only now.
+void LinkEngine::EndProgramming() {
+    Send(25);
+    view_.Trace("Envoi 25");
+    const CivilDateTime now = clock_();
+    config_.image.ProgrammingDate = EncodeDate(now.year, now.month, now.day);
+    config_.image.ProgrammingTime = EncodeTime(now.hour, now.minute, now.second);
+    view_.SetMessPanel(lang::Serial(settings_.Lang).ProgrammingDone);
+    view_.SetBusyCursor(false);
+    operation_ = Operation::Idle;
+    step_ = 0;
+    view_.ProgrammingFinished();
+}
+
+void LinkEngine::SendClock() {
+    AddClockItem(Begin(30), clock_());
+    Transmit();
+    operation_ = Operation::Idle;
+    port_.StartTimer(kTicksIdle);
+}
+
+}  // namespace wex

@@ -1,0 +1,118 @@
+#include "link/qt/SerialLink.h"
+
+namespace wex {
+namespace {
+
+constexpr qint64 kBufferSize = 4096;
+constexpr int kDrainMs = 1000;  // what is still queued when the port closes, e.g. the end datagram 25
+
+// A missing port, a device fault and a port held by another program are the everyday failures the
+// status panel already tells; only other causes deserve the serial layer's own description.
+// QSerialPort reports a port held by another process as PermissionError on Linux (EBUSY, EACCES)
+// as well as on Windows (access denied), so PermissionError counts as "already open"; a plain
+// lack of rights on the device then shows the same way, as "not responding".
+bool EverydayOpenFailure(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::ResourceError:
+    case QSerialPort::OpenError:
+    case QSerialPort::PermissionError: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+CivilDateTime LocalClock() {
+    const DayStamp now = Now();
+    return DecodeDateTime(now.date + now.time);
+}
+
+SerialLink::SerialLink(Configuration& config, ProgramSettings& settings, LinkView& view, Clock clock)
+    : settings_(settings), view_(view), engine_(config, settings, *this, view, std::move(clock)) {
+    ConfigureLine();
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &SerialLink::TimerFired);
+    connect(&port_, &QSerialPort::readyRead, this, &SerialLink::BytesAvailable);
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::PortError);
+    OpenPort();
+    engine_.ShowLinkStatus(0);
+}
+
+// 9600 baud 8N1 without flow control. Qt keeps no bound on its output queue; the input side is
+// bounded like the port's own buffer.
+void SerialLink::ConfigureLine() {
+    port_.setBaudRate(QSerialPort::Baud9600);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    port_.setReadBufferSize(kBufferSize);
+}
+
+bool SerialLink::OpenPort() {
+    if (settings_.CablePort < 1 || settings_.CablePort > 4) return false;
+    port_.setPortName(QString::fromStdString(ComDeviceName(settings_, settings_.CablePort)));
+    if (!port_.open(QIODevice::ReadWrite)) return OpenFailed();
+    // A pseudo-terminal or a three-wire adapter has no modem lines; the link works without them.
+    port_.setDataTerminalReady(true);
+    port_.setRequestToSend(true);
+    port_.clearError();
+    engine_.PortOpened();
+    return true;
+}
+
+bool SerialLink::OpenFailed() {
+    view_.Beep();
+    if (!EverydayOpenFailure(port_.error())) view_.ShowLinkError(port_.errorString().toStdString());
+    port_.clearError();
+    return false;
+}
+
+void SerialLink::ClosePort() {
+    timer_.stop();
+    if (port_.isOpen()) {
+        if (port_.bytesToWrite() > 0) port_.waitForBytesWritten(kDrainMs);
+        port_.close();
+    }
+    engine_.PortClosed();
+}
+
+void SerialLink::SelectPort(int n) {
+    settings_.CablePort = n;
+    if (engine_.PortOpen()) ClosePort();
+    OpenPort();
+    engine_.ShowLinkStatus(0);
+}
+
+void SerialLink::Write(std::span<const std::uint8_t> bytes) {
+    port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+void SerialLink::DiscardInput() { port_.clear(QSerialPort::Input); }
+
+void SerialLink::StartTimer(int ticks) { timer_.start(ticks * kTickMs); }
+
+void SerialLink::BytesAvailable() {
+    const QByteArray bytes = port_.readAll();
+    if (bytes.isEmpty()) return;
+    engine_.BytesArrived({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    emit LinkEvent();
+}
+
+void SerialLink::TimerFired() {
+    engine_.TimerExpired();
+    emit LinkEvent();
+}
+
+// A device that goes away while open (an unplugged adapter, a simulator that ended) cannot be used
+// any more: the port is closed and the panel says so.
+void SerialLink::PortError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ResourceError || !engine_.PortOpen()) return;
+    ClosePort();
+    engine_.ShowLinkStatus(0);
+    emit LinkEvent();
+}
+
+}  // namespace wex

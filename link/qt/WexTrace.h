@@ -1,0 +1,26 @@
+#pragma once
+// Diagnostic window listing the programming datagrams as they are sent.
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace wex {
+
+class TTrace : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTrace(QWidget* parent = nullptr);  // a window of its own, created hidden
+
+    // Lines sent while the window is hidden are not recorded.
+    void AddLine(const QString& text);
+
+    QPlainTextEdit* TraceText;
+    QPushButton* ClearTraceButton;
+
+public slots:
+    void ClearTraceButtonClick();
+};
+
+}  // namespace wex

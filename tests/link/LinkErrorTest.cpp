@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/link/LinkTestSupport.h"
+
+namespace wex::test {
+namespace {
+
+struct Fault {
+    int code;
+    const char* message;
+    std::function<void(LinkEngine&)> inject;
+};
+
+Bytes Corrupted(Bytes frame) {
+    frame[9] ^= 0x01;
+    return frame;
+}
+
+const Fault kFaults[] = {
+    {3, "CRC Error", [](LinkEngine& e) { e.BytesArrived(Corrupted(StatusFrame())); }},
+    {4, "Bad length", [](LinkEngine& e) { e.BytesArrived(Bytes{0x18, 0x50, 0x02, 0x08, 0x65, 0xB8, 0x0B, 111}); }},
+    {248, "Wrong Data", [](LinkEngine& e) { e.BytesArrived(ControllerFrame(112, {{0x51, {1}}, {0x69, {0}}})); }},
+    {249, "No answer from Zorvalink", [](LinkEngine& e) { e.TimerExpired(); }},
+    {250, "Communication error", [](LinkEngine& e) { e.BytesArrived(ControllerFrame(250)); }},
+};
+
+enum class Phase { Reading, Programming };
+
+class LinkErrors : public LinkTest, public ::testing::WithParamInterface<std::tuple<Phase, Fault>> {
+protected:
+    void EnterPhase(Phase phase) {
+        Connect();
+        if (phase == Phase::Reading) {
+            engine.StartReading();
+            Deliver(StatusFrame());
+            Deliver(ControllerFrame(111, {{0x52, {1}}}));
+        } else {
+            engine.StartProgramming(3);
+            Deliver(StatusFrame());
+            Deliver(ControllerFrame(120));
+            Deliver(ControllerFrame(120));
+        }
+        ASSERT_TRUE(view.busy);
+        port.Clear();
+    }
+};
+
+TEST_P(LinkErrors, EndIdleWithTheirMessageAndTheNextReadWorks) {
+    const auto& [phase, fault] = GetParam();
+    EnterPhase(phase);
+    fault.inject(engine);
+
+    EXPECT_EQ(engine.operation(), Operation::Idle);
+    EXPECT_EQ(engine.ProgrammingStep(), 255);
+    EXPECT_EQ(view.errors, std::vector<std::string>{fault.message});
+    EXPECT_FALSE(view.busy);
+    EXPECT_EQ(view.panel, "");
+    EXPECT_EQ(view.color, PanelColor::ButtonFace);
+    EXPECT_EQ(view.mess, "");
+    EXPECT_EQ(view.beeps, 1);
+    EXPECT_EQ(port.discards, 1);
+    EXPECT_EQ(port.timers, std::vector<int>{kTicksIdle});
+    EXPECT_EQ(port.SentTypes(), fault.code == 3 ? std::vector<int>{250} : std::vector<int>{});
+    EXPECT_EQ(config.image.ProgrammingDate, 0);
+    EXPECT_EQ(view.finished, 0);
+
+    Deliver(ControllerFrame(120));
+    EXPECT_EQ(port.SentTypes().size(), fault.code == 3 ? 1u : 0u) << "no programming left to continue";
+
+    engine.StartReading();
+    Deliver(StatusFrame());
+    Deliver(ControllerFrame(111, {{0x51, {1}}}));
+    Deliver(ControllerFrame(115));
+    EXPECT_EQ(config.image.Language, 1);
+    EXPECT_EQ(view.mess, " Reading successful");
+    EXPECT_EQ(view.errors.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LinkErrors,
+                         ::testing::Combine(::testing::Values(Phase::Reading, Phase::Programming),
+                                            ::testing::ValuesIn(kFaults)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Phase::Reading ? "Reading" : "Programming") +
+                                    std::to_string(std::get<1>(info.param).code);
+                         });
+
+}  // namespace
+}  // namespace wex::test

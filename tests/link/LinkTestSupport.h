@@ -1,0 +1,94 @@
+#pragma once
+// Fakes of the serial layer and the windows, controller frames built with TDataGram, and a fixture
+// holding an engine on an open port with a fixed clock.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "link/LinkEngine.h"
+#include "ui/Wexlang.h"
+
+namespace wex::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Item {
+    std::uint8_t tag;
+    Bytes value;
+    bool operator==(const Item&) const = default;
+};
+void PrintTo(const Item& item, std::ostream* os);
+
+struct FakePort : LinkPort {
+    std::vector<Bytes> writes;
+    int discards = 0;
+    std::vector<int> timers;
+
+    void Write(std::span<const std::uint8_t> bytes) override { writes.emplace_back(bytes.begin(), bytes.end()); }
+    void DiscardInput() override { ++discards; }
+    void StartTimer(int ticks) override { timers.push_back(ticks); }
+
+    std::vector<int> SentTypes() const;
+    int Sent(std::uint8_t type) const;  // how many frames of that type were written
+    void Clear() { *this = FakePort{}; }
+};
+
+struct FakeView : LinkView {
+    std::string panel;
+    PanelColor color = PanelColor::ButtonFace;
+    std::string mess;
+    bool busy = false;
+    int beeps = 0;
+    std::vector<std::string> errors;
+    bool commandsEnabled = false;
+    std::vector<std::pair<std::string, std::string>> clocks;
+    int changes = 0;
+    int finished = 0;
+    std::vector<std::string> trace;
+
+    void SetCablePanel(const std::string& text, PanelColor c) override { panel = text, color = c; }
+    void AppendCablePanel(const std::string& text) override { panel += text; }
+    void SetMessPanel(const std::string& text) override { mess = text; }
+    void SetBusyCursor(bool b) override { busy = b; }
+    void Beep() override { ++beeps; }
+    void ShowLinkError(const std::string& message) override { errors.push_back(message); }
+    void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
+    void ShowClocks(const std::string& pc, const std::string& zl) override { clocks.emplace_back(pc, zl); }
+    void ConfigurationChanged() override { ++changes; }
+    void ProgrammingFinished() override { ++finished; }
+    void Trace(const std::string& line) override { trace.push_back(line); }
+    void Clear() { *this = FakeView{}; }
+};
+
+// A frame as the controller sends it: model letter 'P', the given firmware version in the header.
+Bytes ControllerFrame(std::uint8_t type, const std::vector<Item>& items = {}, std::uint8_t versionNumber = 240,
+                      std::uint8_t versionLetter = 'B');
+Bytes StatusFrame(std::uint8_t versionNumber = 240, std::uint8_t versionLetter = 'B',
+                  std::array<std::uint8_t, 6> clock = {26, 3, 7, 14, 5, 9});
+// The items of a written frame, walked by their length bytes.
+std::vector<Item> ItemsOf(const Bytes& frame);
+
+class LinkTest : public ::testing::Test {
+protected:
+    LinkTest();
+
+    void Deliver(const Bytes& bytes) { engine.BytesArrived(bytes); }
+    // Port open, one status datagram answered; the fakes then start empty.
+    void Connect(std::uint8_t versionNumber = 240, std::uint8_t versionLetter = 'B');
+    // Programming from the start command until the engine leaves the operation.
+    void Program(int usedTransmitters);
+    // The frames written of one type, in order.
+    std::vector<Bytes> Written(std::uint8_t type) const;
+
+    Configuration config;
+    ProgramSettings settings;
+    FakePort port;
+    FakeView view;
+    CivilDateTime now{2026, 3, 7, 14, 5, 9};
+    LinkEngine engine{config, settings, port, view, [this] { return now; }};
+};
+
+}  // namespace wex::test
