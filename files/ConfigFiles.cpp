@@ -1,0 +1,62 @@
+// Load and save of the one configuration, with the current file name and the recent files.
+#include <string_view>
+#include <utility>
+
+#include "files/FileFormats.h"
+#include "files/Wexfile.h"
+#include "model/SafeWrite.h"
+
+namespace wex {
+namespace {
+
+// A plain save to this scratch name never enters the recent files.
+constexpr std::string_view kScratchFile = "c:\\tempx.zl2";
+
+}  // namespace
+
+ConfigFiles::ConfigFiles(Configuration& config, ProgramSettings& settings, Clock clock)
+    : config_(config), settings_(settings), clock_(std::move(clock)) {}
+
+FileResult ConfigFiles::LoadConfigFile(const std::string& path) {
+    FileBody body;
+    if (FileResult read = ReadConfigBody(path, body); !read.Ok()) return read;
+    config_.image = ImageOfBody(body, config_.image, settings_.Lang);
+    currentName_ = path;
+    config_.TakeSnapshot();
+    if (body.kind != FileKind::Type3) AddRecentFile(settings_, currentName_);
+    return {};
+}
+
+FileResult ConfigFiles::SaveConfigFile(bool keepStamp) {
+    // An imported type-3 file is never overwritten in the current format.
+    if (currentName_.empty() || currentName_.ends_with("zlm")) return {FileStatus::NeedsSaveAs, {}};
+    if (FileResult written = WriteImage(currentName_, !keepStamp); !written.Ok()) return written;
+    if (currentName_ != kScratchFile) AddRecentFile(settings_, currentName_);
+    config_.TakeSnapshot();
+    return {};
+}
+
+void ConfigFiles::MarkV51() { config_.image.FileVersion.Assign("V5.1"); }
+
+FileResult ConfigFiles::SaveConfigFileAs(const std::string& chosenPath) {
+    if (FileResult written = WriteImage(chosenPath, true); !written.Ok()) return written;
+    currentName_ = chosenPath;
+    AddRecentFile(settings_, currentName_);
+    config_.TakeSnapshot();
+    return {};
+}
+
+FileResult ConfigFiles::WriteImage(const std::string& path, bool stamp) {
+    MarkV51();
+    if (stamp) {
+        const DayStamp now = clock_();
+        config_.image.ModificationDate = now.date;
+        config_.image.ModificationTime = now.time;
+    }
+    const ImageBytes bytes = EncodeImage(config_.image);
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!WriteFileReplacing(path, data).empty()) return {FileStatus::DiskError, kDiskErrorText};
+    return {};
+}
+
+}  // namespace wex

@@ -1,0 +1,29 @@
+#pragma once
+// The open and save dialogs of the configuration files, and the overwrite question.
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class QFileDialog;
+
+namespace wex {
+
+// An invisible form that owns the two file dialogs, so each keeps its state between uses.
+class TFileIOForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFileIOForm(QWidget* parent = nullptr);
+
+    // Both start in `lastOpenSavePath`, or in the program's folder when it is empty.
+    // The chosen full path, or nothing when cancelled.
+    std::optional<QString> RunOpenDialog(int lang, const QString& lastOpenSavePath);
+    std::optional<QString> RunSaveDialog(int lang, const QString& lastOpenSavePath);
+
+    QFileDialog* FileOpenDialog;
+    QFileDialog* FileSaveDialog;
+};
+
+// Asked when the chosen save target exists; true to overwrite.
+bool AskOverwrite(QWidget* parent, int lang, const QString& path);
+
+}  // namespace wex
