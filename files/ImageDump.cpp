@@ -46,8 +46,8 @@ public:
     void Expect(std::size_t) const {}
 
     template <class T>
-    void Field(const char* name, const T& value) {
-        out_ << name << '=';
+    void Field(const FieldName& name, const T& value) {
+        out_ << name.Text() << '=';
         if constexpr (IsShortString<T>) {
             out_ << Escaped(value.Bytes());
         } else if constexpr (std::is_floating_point_v<T>) {

@@ -2,6 +2,7 @@
 #include "model/IOBuffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 #include "model/DayTime.h"
@@ -78,9 +79,13 @@ auto AdvancedBytes(const TIOBuffer& b) {
                     b.POCSAGAddressDigitProgrammable, b.ESPATechnicalEventsOnGrpPagerNbr, b.AcknowledgeFLRO);
 }
 
+// Night times are compared by their bits: a damaged file may hold a NaN, which would otherwise
+// never equal itself and leave a freshly loaded image "modified" for ever.
 auto GeneralBytes(const TIOBuffer& b) {
-    return std::tie(b.Language, b.NumberingMode, b.QuitEnabled, b.QuitCodeMode, b.TeleQuitEnabled, b.RS232Function,
-                    b.IdPS, b.IdZL, b.RelayContact, b.NightMode, b.NightStart, b.NightEnd, b.RelayMode);
+    return std::make_tuple(b.Language, b.NumberingMode, b.QuitEnabled, b.QuitCodeMode, b.TeleQuitEnabled,
+                           b.RS232Function, b.IdPS, b.IdZL, b.RelayContact, b.NightMode,
+                           std::bit_cast<std::uint64_t>(b.NightStart), std::bit_cast<std::uint64_t>(b.NightEnd),
+                           b.RelayMode);
 }
 
 }  // namespace

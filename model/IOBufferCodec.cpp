@@ -19,7 +19,7 @@ public:
     void Expect(std::size_t offset) const { assert(pos_ == offset); (void)offset; }
 
     template <class T>
-    void Field(const char*, T& value) {
+    void Field(const FieldName&, T& value) {
         if constexpr (IsShortString<T>) {
             Raw(&value.length, 1);
             Raw(value.chars.data(), value.chars.size());

@@ -34,96 +34,109 @@ static_assert(Slaves2 == RelayMode + 1 && Reserved == Slaves2 + 16 && Advanced =
 static_assert(SpareFlag == Advanced + 11 && ESPATechnicalEvents + 2 == kImageSize);
 }  // namespace offset
 
-// Visitor concept: v.Expect(offset) at each block start, and v.Field(name, value) for every
+// The name of a field: "Language", or "Transmitters[7].Floor" for a table entry. Kept as parts so
+// the codec, which never looks at names, does not pay for building them.
+struct FieldName {
+    const char* field;
+    const char* table = nullptr;
+    int index = 0;
+
+    std::string Text() const {
+        if (!table) return field;
+        std::string text = std::string(table) + "[" + std::to_string(index) + "]";
+        return *field ? text + "." + field : text;
+    }
+};
+
+// Visitor concept: v.Expect(offset) at each block start, and v.Field(FieldName, value) for every
 // integral, double, ShortString and byte-array field, in record order.
 template <class Image, class Visitor>
 void VisitImage(Image& im, Visitor& v) {
     v.Expect(offset::FileVersion);
-    v.Field("FileVersion", im.FileVersion);
-    v.Field("ModificationDate", im.ModificationDate);
-    v.Field("ProgrammingDate", im.ProgrammingDate);
-    v.Field("ModificationTime", im.ModificationTime);
-    v.Field("ProgrammingTime", im.ProgrammingTime);
+    v.Field(FieldName{"FileVersion"}, im.FileVersion);
+    v.Field(FieldName{"ModificationDate"}, im.ModificationDate);
+    v.Field(FieldName{"ProgrammingDate"}, im.ProgrammingDate);
+    v.Field(FieldName{"ModificationTime"}, im.ModificationTime);
+    v.Field(FieldName{"ProgrammingTime"}, im.ProgrammingTime);
     v.Expect(offset::General);
-    v.Field("Language", im.Language);
-    v.Field("NumberingMode", im.NumberingMode);
-    v.Field("QuitEnabled", im.QuitEnabled);
-    v.Field("QuitCodeMode", im.QuitCodeMode);
-    v.Field("TeleQuitEnabled", im.TeleQuitEnabled);
-    v.Field("RS232Function", im.RS232Function);
-    v.Field("IdPS", im.IdPS);
-    v.Field("IdZL", im.IdZL);
-    v.Field("RelayContact", im.RelayContact);
+    v.Field(FieldName{"Language"}, im.Language);
+    v.Field(FieldName{"NumberingMode"}, im.NumberingMode);
+    v.Field(FieldName{"QuitEnabled"}, im.QuitEnabled);
+    v.Field(FieldName{"QuitCodeMode"}, im.QuitCodeMode);
+    v.Field(FieldName{"TeleQuitEnabled"}, im.TeleQuitEnabled);
+    v.Field(FieldName{"RS232Function"}, im.RS232Function);
+    v.Field(FieldName{"IdPS"}, im.IdPS);
+    v.Field(FieldName{"IdZL"}, im.IdZL);
+    v.Field(FieldName{"RelayContact"}, im.RelayContact);
     v.Expect(offset::Transmitters);
     for (int k = 1; k <= kTransmitterCount; ++k) {
         auto& t = im.Transmitters[static_cast<std::size_t>(k - 1)];
-        const std::string prefix = "Transmitters[" + std::to_string(k) + "].";
-        v.Field((prefix + "IDCode").c_str(), t.IDCode);
-        v.Field((prefix + "Floor").c_str(), t.Floor);
-        v.Field((prefix + "Room").c_str(), t.Room);
-        v.Field((prefix + "PagerBed").c_str(), t.PagerBed);
-        v.Field((prefix + "ExtNumber").c_str(), t.ExtNumber);
+        v.Field(FieldName{"IDCode", "Transmitters", k}, t.IDCode);
+        v.Field(FieldName{"Floor", "Transmitters", k}, t.Floor);
+        v.Field(FieldName{"Room", "Transmitters", k}, t.Room);
+        v.Field(FieldName{"PagerBed", "Transmitters", k}, t.PagerBed);
+        v.Field(FieldName{"ExtNumber", "Transmitters", k}, t.ExtNumber);
     }
     v.Expect(offset::Slaves1);
-    for (int k = 1; k <= 16; ++k) v.Field(("Slaves[" + std::to_string(k) + "]").c_str(), im.Slaves[k - 1]);
+    for (int k = 1; k <= 16; ++k) v.Field(FieldName{"", "Slaves", k}, im.Slaves[k - 1]);
     v.Expect(offset::QuitTransmitters);
     for (int k = 1; k <= kQuitTransmitterCount; ++k)
-        v.Field(("QuitTransmitters[" + std::to_string(k) + "]").c_str(), im.QuitTransmitters[k - 1]);
+        v.Field(FieldName{"", "QuitTransmitters", k}, im.QuitTransmitters[k - 1]);
     v.Expect(offset::UserFields);
-    v.Field("UserField1", im.UserField1);
-    v.Field("UserField2", im.UserField2);
-    v.Field("UserField3", im.UserField3);
+    v.Field(FieldName{"UserField1"}, im.UserField1);
+    v.Field(FieldName{"UserField2"}, im.UserField2);
+    v.Field(FieldName{"UserField3"}, im.UserField3);
     v.Expect(offset::NightMode);
-    v.Field("NightMode", im.NightMode);
-    v.Field("NightStart", im.NightStart);
-    v.Field("NightEnd", im.NightEnd);
+    v.Field(FieldName{"NightMode"}, im.NightMode);
+    v.Field(FieldName{"NightStart"}, im.NightStart);
+    v.Field(FieldName{"NightEnd"}, im.NightEnd);
     v.Expect(offset::RelayMode);
-    v.Field("RelayMode", im.RelayMode);
+    v.Field(FieldName{"RelayMode"}, im.RelayMode);
     v.Expect(offset::Slaves2);
-    for (int k = 17; k <= kSlaveCount; ++k) v.Field(("Slaves[" + std::to_string(k) + "]").c_str(), im.Slaves[k - 1]);
+    for (int k = 17; k <= kSlaveCount; ++k) v.Field(FieldName{"", "Slaves", k}, im.Slaves[k - 1]);
     v.Expect(offset::Reserved);
-    v.Field("Reserved", im.Reserved);
+    v.Field(FieldName{"Reserved"}, im.Reserved);
     v.Expect(offset::Advanced);
-    v.Field("AccompanyFunction", im.AccompanyFunction);
-    v.Field("AccLowLimit", im.AccLowLimit);
-    v.Field("RadioNoiseCheck", im.RadioNoiseCheck);
-    v.Field("RadioNoiseRelayActivated", im.RadioNoiseRelayActivated);
-    v.Field("TrackingFunc", im.TrackingFunc);
-    v.Field("AlarmManageSoftIDCode", im.AlarmManageSoftIDCode);
-    v.Field("DementiaManagement", im.DementiaManagement);
-    v.Field("DementiaGateExt", im.DementiaGateExt);
-    v.Field("AssistAckDuration", im.AssistAckDuration);
-    v.Field("ExtNumbering", im.ExtNumbering);
-    v.Field("LocalizationMode", im.LocalizationMode);
+    v.Field(FieldName{"AccompanyFunction"}, im.AccompanyFunction);
+    v.Field(FieldName{"AccLowLimit"}, im.AccLowLimit);
+    v.Field(FieldName{"RadioNoiseCheck"}, im.RadioNoiseCheck);
+    v.Field(FieldName{"RadioNoiseRelayActivated"}, im.RadioNoiseRelayActivated);
+    v.Field(FieldName{"TrackingFunc"}, im.TrackingFunc);
+    v.Field(FieldName{"AlarmManageSoftIDCode"}, im.AlarmManageSoftIDCode);
+    v.Field(FieldName{"DementiaManagement"}, im.DementiaManagement);
+    v.Field(FieldName{"DementiaGateExt"}, im.DementiaGateExt);
+    v.Field(FieldName{"AssistAckDuration"}, im.AssistAckDuration);
+    v.Field(FieldName{"ExtNumbering"}, im.ExtNumbering);
+    v.Field(FieldName{"LocalizationMode"}, im.LocalizationMode);
     v.Expect(offset::SpareFlag);
-    v.Field("SpareFlag", im.SpareFlag);
-    v.Field("NumberofEventBuffer", im.NumberofEventBuffer);
-    v.Field("RepeatedAlarmTimeRed", im.RepeatedAlarmTimeRed);
-    v.Field("DailyCodeCheck", im.DailyCodeCheck);
-    v.Field("AssistanceFireAndPriority", im.AssistanceFireAndPriority);
-    v.Field("SpecialTextInGerman", im.SpecialTextInGerman);
-    v.Field("UniversalZorvalinkMode", im.UniversalZorvalinkMode);
-    v.Field("UniversalZLinkConvIDCode", im.UniversalZLinkConvIDCode);
-    v.Field("UniversalZLinkLast300IDBlk", im.UniversalZLinkLast300IDBlk);
-    v.Field("RSFilterNbDCriterion", im.RSFilterNbDCriterion);
-    v.Field("RSFilterNbSACriterion", im.RSFilterNbSACriterion);
-    v.Field("RSFilterNbDFloor", im.RSFilterNbDFloor);
-    v.Field("RSFilterNbSAFloor", im.RSFilterNbSAFloor);
-    v.Field("RSFilterNbDRoom", im.RSFilterNbDRoom);
-    v.Field("RSFilterNbSARoom", im.RSFilterNbSARoom);
-    v.Field("RSFilterNbDBed", im.RSFilterNbDBed);
-    v.Field("RSFilterNbSABedNumber", im.RSFilterNbSABedNumber);
-    v.Field("RSFilterPOSDisplayed", im.RSFilterPOSDisplayed);
-    v.Field("ESPANbDigitsForPagingGrInfo", im.ESPANbDigitsForPagingGrInfo);
-    v.Field("ESPAWithMIXMode", im.ESPAWithMIXMode);
-    v.Field("ESPABeepCodeForHelp", im.ESPABeepCodeForHelp);
-    v.Field("ESPABeepCodeForAssistandFire", im.ESPABeepCodeForAssistandFire);
-    v.Field("ESPABeepCodeForAcknowledgment", im.ESPABeepCodeForAcknowledgment);
-    v.Field("DeTeWeFirstDigitSent", im.DeTeWeFirstDigitSent);
-    v.Field("POCSAGAddressDigitProgrammable", im.POCSAGAddressDigitProgrammable);
+    v.Field(FieldName{"SpareFlag"}, im.SpareFlag);
+    v.Field(FieldName{"NumberofEventBuffer"}, im.NumberofEventBuffer);
+    v.Field(FieldName{"RepeatedAlarmTimeRed"}, im.RepeatedAlarmTimeRed);
+    v.Field(FieldName{"DailyCodeCheck"}, im.DailyCodeCheck);
+    v.Field(FieldName{"AssistanceFireAndPriority"}, im.AssistanceFireAndPriority);
+    v.Field(FieldName{"SpecialTextInGerman"}, im.SpecialTextInGerman);
+    v.Field(FieldName{"UniversalZorvalinkMode"}, im.UniversalZorvalinkMode);
+    v.Field(FieldName{"UniversalZLinkConvIDCode"}, im.UniversalZLinkConvIDCode);
+    v.Field(FieldName{"UniversalZLinkLast300IDBlk"}, im.UniversalZLinkLast300IDBlk);
+    v.Field(FieldName{"RSFilterNbDCriterion"}, im.RSFilterNbDCriterion);
+    v.Field(FieldName{"RSFilterNbSACriterion"}, im.RSFilterNbSACriterion);
+    v.Field(FieldName{"RSFilterNbDFloor"}, im.RSFilterNbDFloor);
+    v.Field(FieldName{"RSFilterNbSAFloor"}, im.RSFilterNbSAFloor);
+    v.Field(FieldName{"RSFilterNbDRoom"}, im.RSFilterNbDRoom);
+    v.Field(FieldName{"RSFilterNbSARoom"}, im.RSFilterNbSARoom);
+    v.Field(FieldName{"RSFilterNbDBed"}, im.RSFilterNbDBed);
+    v.Field(FieldName{"RSFilterNbSABedNumber"}, im.RSFilterNbSABedNumber);
+    v.Field(FieldName{"RSFilterPOSDisplayed"}, im.RSFilterPOSDisplayed);
+    v.Field(FieldName{"ESPANbDigitsForPagingGrInfo"}, im.ESPANbDigitsForPagingGrInfo);
+    v.Field(FieldName{"ESPAWithMIXMode"}, im.ESPAWithMIXMode);
+    v.Field(FieldName{"ESPABeepCodeForHelp"}, im.ESPABeepCodeForHelp);
+    v.Field(FieldName{"ESPABeepCodeForAssistandFire"}, im.ESPABeepCodeForAssistandFire);
+    v.Field(FieldName{"ESPABeepCodeForAcknowledgment"}, im.ESPABeepCodeForAcknowledgment);
+    v.Field(FieldName{"DeTeWeFirstDigitSent"}, im.DeTeWeFirstDigitSent);
+    v.Field(FieldName{"POCSAGAddressDigitProgrammable"}, im.POCSAGAddressDigitProgrammable);
     v.Expect(offset::ESPATechnicalEvents);
-    v.Field("ESPATechnicalEventsOnGrpPagerNbr", im.ESPATechnicalEventsOnGrpPagerNbr);
-    v.Field("AcknowledgeFLRO", im.AcknowledgeFLRO);
+    v.Field(FieldName{"ESPATechnicalEventsOnGrpPagerNbr"}, im.ESPATechnicalEventsOnGrpPagerNbr);
+    v.Field(FieldName{"AcknowledgeFLRO"}, im.AcknowledgeFLRO);
     v.Expect(kImageSize);
 }
 

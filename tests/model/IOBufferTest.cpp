@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "model/ImageLayout.h"
@@ -83,6 +84,14 @@ TEST(IOBuffer, ModifiedFollowsTheComparedFieldsOnly) {
         c.change(image);
         EXPECT_EQ(IsModified(image, snapshot), c.modified) << c.what;
     }
+}
+
+TEST(IOBuffer, DamagedNightTimeStillEqualsItsSnapshot) {
+    TIOBuffer image;
+    image.ResetImage(0);
+    image.NightStart = std::nan("");
+    const TIOBuffer snapshot = image;
+    EXPECT_FALSE(IsModified(image, snapshot));
 }
 
 TEST(ShortString, OverlongLengthReadsAsItsFirstCharacters) {
