@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "dialogs/Named.h"
 #include "dialogs/Wexmess.h"
 #include "ui/Wexlang.h"
 
@@ -17,8 +18,7 @@ const QString kZlmFilter = "Zorvalink MainUnit ZL3 (*.zlm)";
 // overwrite question is the program's own, asked by the caller. Qt's dialog has no "open as
 // read-only" box, so there is nothing to hide.
 QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode, const char* suffix) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(name);
+    auto* dialog = Named<QFileDialog>(name, parent);
     dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

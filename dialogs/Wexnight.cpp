@@ -1,0 +1,88 @@
+#include "dialogs/Wexnight.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "dialogs/Named.h"
+#include "model/DayTime.h"
+#include "ui/Wexlang.h"
+
+namespace wex {
+namespace {
+
+QTime ToQTime(double dayTime) {
+    const CivilDateTime c = DecodeDateTime(dayTime);
+    return QTime(c.hour, c.minute, c.second);
+}
+
+double FromQTime(const QTime& time) { return EncodeTime(time.hour(), time.minute(), time.second()); }
+
+QTimeEdit* MakePicker(QWidget* parent, const char* name, double dayTime) {
+    auto* picker = Named<QTimeEdit>(name, ToQTime(dayTime), parent);
+    picker->setDisplayFormat("HH:mm:ss");
+    return picker;
+}
+
+}  // namespace
+
+bool GetNightTimes(TIOBuffer& image, double from, double to) {
+    if (from == to) return false;
+    image.NightStart = from;
+    image.NightEnd = to;
+    return true;
+}
+
+QString NightPanelText(const TIOBuffer& image, int byNightIndex, int lang) {
+    const lang::NightTexts& t = lang::Night(lang);
+    if (byNightIndex == 0) return QString::fromUtf8(t.NotAvailable);
+    return QString::fromStdString(t.From + FormatTimeHMS(image.NightStart) + t.To + FormatTimeHMS(image.NightEnd));
+}
+
+TNightForm::TNightForm(QWidget* parent, TIOBuffer& image, int lang)
+    : QDialog(parent),
+      FromTimeLabel(Named<QLabel>("FromTimeLabel", QString::fromUtf8(lang::Night(lang).FromTimeLabel), this)),
+      FromDateTimePicker(MakePicker(this, "FromDateTimePicker", image.NightStart)),
+      ToTimeLabel(Named<QLabel>("ToTimeLabel", QString::fromUtf8(lang::Night(lang).ToTimeLabel), this)),
+      ToDateTimePicker(MakePicker(this, "ToDateTimePicker", image.NightEnd)),
+      NightOK(Named<QPushButton>("NightOK", QString::fromUtf8(lang::Night(lang).NightOK), this)),
+      NightCancel(Named<QPushButton>("NightCancel", QString::fromUtf8(lang::Night(lang).NightCancel), this)),
+      showMessage([this](const QString& text) { QMessageBox::information(this, windowTitle(), text); }),
+      image_(image),
+      lang_(lang) {
+    setWindowTitle(QString::fromUtf8(lang::Night(lang).Caption));
+    NightOK->setDefault(true);
+    connect(NightOK, &QPushButton::clicked, this, &TNightForm::NightOKClick);
+    connect(NightCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(NightOK);
+    buttons->addWidget(NightCancel);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(FromTimeLabel, 0, 0);
+    layout->addWidget(FromDateTimePicker, 0, 1);
+    layout->addWidget(ToTimeLabel, 1, 0);
+    layout->addWidget(ToDateTimePicker, 1, 1);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+}
+
+void TNightForm::NightOKClick() {
+    if (GetNightTimes(image_, FromQTime(FromDateTimePicker->time()), FromQTime(ToDateTimePicker->time()))) {
+        accept();
+        return;
+    }
+    QApplication::beep();
+    showMessage(QString::fromUtf8(lang::Night(lang_).InvalidTimes));
+}
+
+bool AskTime(QWidget* parent, TIOBuffer& image, int lang) {
+    TNightForm form(parent, image, lang);
+    return form.exec() == QDialog::Accepted;
+}
+
+}  // namespace wex

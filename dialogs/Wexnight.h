@@ -1,0 +1,47 @@
+#pragma once
+// The night-time window: when the controller's night deviation starts and ends.
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "model/IOBuffer.h"
+
+class QLabel;
+class QPushButton;
+class QTimeEdit;
+
+namespace wex {
+
+// Stores both times when they differ; returns whether they were stored.
+bool GetNightTimes(TIOBuffer& image, double from, double to);
+
+// The NightTimePanel text: "not available" while ByNightCombo is at index 0, else the window.
+QString NightPanelText(const TIOBuffer& image, int byNightIndex, int lang);
+
+class TNightForm : public QDialog {
+    Q_OBJECT
+public:
+    TNightForm(QWidget* parent, TIOBuffer& image, int lang);
+
+    QLabel* FromTimeLabel;
+    QTimeEdit* FromDateTimePicker;
+    QLabel* ToTimeLabel;
+    QTimeEdit* ToDateTimePicker;
+    QPushButton* NightOK;
+    QPushButton* NightCancel;
+
+    // Raises the refusal of equal times; a plain message box unless replaced.
+    std::function<void(const QString&)> showMessage;
+
+public slots:
+    void NightOKClick();
+
+private:
+    TIOBuffer& image_;
+    int lang_;
+};
+
+// True when new times were stored.
+bool AskTime(QWidget* parent, TIOBuffer& image, int lang);
+
+}  // namespace wex
