@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/cli/Commands.h"
+#include "app/cli/LinkCommands.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ using namespace wex::cli;
 const Command kCommands[] = {
     {"dump", "dump FILE", DumpCommand},
     {"convert", "convert IN OUT", ConvertCommand},
+    {"read", "read --port DEV --type 3|4 [--txs 300|500] OUT", ReadCommand},
+    {"program", "program --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] IN", ProgramCommand},
+    {"set-clock", "set-clock --port DEV --type 3|4", SetClockCommand},
 };
 
 void PrintUsage(const Command& command) { std::cerr << "usage: wexcli " << command.usage << '\n'; }

@@ -111,7 +111,6 @@ void SerialLink::TimerFired() {
 void SerialLink::PortError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ResourceError || !engine_.PortOpen()) return;
     ClosePort();
-    engine_.ShowLinkStatus(0);
     emit LinkEvent();
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// What the controller link shows, as lines on standard error: the message panel, one "|" per
+// datagram, and the error boxes. The status panel is left out: the command reports a missing port
+// or controller itself.
+#include <string>
+
+#include "link/LinkEngine.h"
+
+namespace wex::cli {
+
+class CliLinkView : public LinkView {
+public:
+    const std::string& Error() const { return error_; }  // the last error shown; empty when none
+    void ForgetError() { error_.clear(); }
+    void Print(const std::string& line);                  // a line of the command's own
+
+    void SetCablePanel(const std::string&, PanelColor) override {}
+    void AppendCablePanel(const std::string& text) override;
+    void SetMessPanel(const std::string& text) override;
+    void SetBusyCursor(bool) override {}
+    void Beep() override {}
+    void ShowLinkError(const std::string& message) override;
+    void EnableLinkCommands(bool) override {}
+    void ShowClocks(const std::string&, const std::string&) override {}
+    void ConfigurationChanged() override {}
+    void ProgrammingFinished() override {}
+    void Trace(const std::string&) override {}
+
+private:
+    void EndProgress();
+
+    std::string error_;
+    bool inProgress_ = false;
+};
+
+}  // namespace wex::cli

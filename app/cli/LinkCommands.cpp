@@ -1,0 +1,135 @@
+// wexcli read, program and set-clock: the program's link engine on the serial port, without
+// windows. Like the menu commands, each waits for the controller's status datagram and starts its
+// operation, which the engine begins at the next one.
+#include "app/cli/LinkCommands.h"
+
+#include <QCoreApplication>
+#include <functional>
+
+#include "app/cli/CliLinkView.h"
+#include "app/cli/LinkArgs.h"
+#include "files/Wexfile.h"
+#include "link/ProgrammingChecks.h"
+#include "link/qt/LinkLoop.h"
+#include "link/qt/SerialLink.h"
+#include "model/TableOps.h"
+#include "ui/Wexlang.h"
+
+namespace wex::cli {
+namespace {
+
+constexpr int kQuietMs = 30'000;  // the engine's own 3.3 s time-out normally ends a silent link first
+constexpr int kEnglish = 3;
+
+ProgramSettings SettingsFor(const LinkArgs& args) {
+    ProgramSettings settings;
+    settings.Lang = kEnglish;
+    settings.TypeZL = args.type;
+    settings.TXs = args.txs;
+    settings.Slaves = args.slaves;
+    settings.CablePort = 1;
+    settings.ComDevice[0] = args.port;
+    return settings;
+}
+
+// Everything one command needs; the port opens when it is created.
+class LinkSetup {
+public:
+    explicit LinkSetup(const LinkArgs& args) : settings(SettingsFor(args)), port_(args.port) {
+        config.Renew(settings.Lang);
+    }
+
+    LinkEngine& Engine() { return link_.Engine(); }
+
+    // Waits until a status datagram of the controller has been answered.
+    int Connect() {
+        if (!Engine().PortOpen()) return Failed(port_ + ":" + lang::Serial(kEnglish).PortNotResponding);
+        if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return NoAnswer();
+        return kExitOk;
+    }
+
+    // Starts an operation and runs it to its end; what the end datagram left queued still goes
+    // out. Errors shown while waiting for the controller do not count against it.
+    int Run(const std::function<void()>& start) {
+        view.ForgetError();
+        start();
+        const bool ended = RunLinkUntil(
+            link_, [this] { return Engine().operation() == Operation::Idle || !Engine().PortOpen(); }, kQuietMs);
+        if (!view.Error().empty()) return kExitLinkError;
+        if (!ended || !Engine().PortOpen()) return NoAnswer();
+        link_.ClosePort();
+        return kExitOk;
+    }
+
+    ProgramSettings settings;
+    Configuration config;
+    CliLinkView view;
+
+private:
+    int Failed(const std::string& message) {
+        view.Print("wexcli: " + message);
+        return kExitLinkError;
+    }
+    int NoAnswer() { return Failed(lang::LinkErrorMessage(kEnglish, 249)); }
+
+    static inline int argc_ = 1;
+    static inline char name_[] = "wexcli";
+    static inline char* argv_[] = {name_, nullptr};
+    QCoreApplication app_{argc_, argv_};
+    std::string port_;
+    SerialLink link_{config, settings, view};
+};
+
+int FileError(CliLinkView& view, const std::string& path, const FileResult& result) {
+    view.Print("wexcli: " + path + ": " + result.message);
+    return kExitFileError;
+}
+
+void ShowNotices(LinkSetup& s, int used) {
+    const lang::MainTexts& texts = lang::Main(kEnglish);
+    const ControllerCaps caps = s.Engine().Caps();
+    if (OnlyFiveAckTransmittersNotice(s.config.image, caps)) s.view.Print(texts.OnlyFiveAckTransmitters);
+    if (NewParamsNotSupportedNotice(caps)) s.view.Print(texts.NewParamsNotSupported);
+    if (TransmittersBeyondTxsNotice(used, s.settings.TXs)) s.view.Print(lang::BeyondTxsNotice(kEnglish, s.settings.TXs));
+}
+
+}  // namespace
+
+// The image starts afresh, as with the New command, and is saved in the current format.
+int ReadCommand(const Args& args) {
+    const auto parsed = ParseLinkArgs(args, {.txs = true, .file = true});
+    if (!parsed) return kExitUsage;
+    LinkSetup s(*parsed);
+    if (const int failed = s.Connect()) return failed;
+    if (!s.Engine().CheckZLType()) return kExitLinkError;
+    if (const int failed = s.Run([&] { s.Engine().StartReading(); })) return failed;
+    ConfigFiles files(s.config, s.settings);
+    if (const FileResult saved = files.SaveConfigFileAs(parsed->file); !saved.Ok())
+        return FileError(s.view, parsed->file, saved);
+    return kExitOk;
+}
+
+// The file itself is left as it is: the compaction and the programming stamps stay in memory.
+int ProgramCommand(const Args& args) {
+    const auto parsed = ParseLinkArgs(args, {.txs = true, .slaves = true, .file = true});
+    if (!parsed) return kExitUsage;
+    LinkSetup s(*parsed);
+    ConfigFiles files(s.config, s.settings);
+    if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())
+        return FileError(s.view, parsed->file, loaded);
+    const int used = CompactTransmitters(s.config.image);
+    if (const int failed = s.Connect()) return failed;
+    if (!s.Engine().CheckZLType()) return kExitLinkError;
+    ShowNotices(s, used);
+    return s.Run([&] { s.Engine().StartProgramming(used); });
+}
+
+int SetClockCommand(const Args& args) {
+    const auto parsed = ParseLinkArgs(args, {});
+    if (!parsed) return kExitUsage;
+    LinkSetup s(*parsed);
+    if (const int failed = s.Connect()) return failed;
+    return s.Run([&] { s.Engine().StartSettingClock(); });
+}
+
+}  // namespace wex::cli

@@ -1,0 +1,13 @@
+#pragma once
+// The controller commands of wexcli.
+#include "app/cli/Commands.h"
+
+namespace wex::cli {
+
+inline constexpr int kExitLinkError = 1;  // the error's message has been printed
+
+int ReadCommand(const Args& args);
+int ProgramCommand(const Args& args);
+int SetClockCommand(const Args& args);
+
+}  // namespace wex::cli

@@ -1,0 +1,44 @@
+// wex: the programming tool's window program. Only one copy runs at a time.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include "files/qt/FileIOForm.h"
+#include "link/qt/SerialLink.h"
+#include "link/qt/WexTrace.h"
+#include "ui/QtPrompter.h"
+#include "ui/Wexmain.h"
+
+namespace {
+
+// Named after the program's own file, upper-cased, in the user's runtime folder.
+QString InstanceLockPath() {
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(WEX_VERSION);
+    QLockFile instanceLock(InstanceLockPath());
+    instanceLock.setStaleLockTime(0);  // only a lock whose process has died is stale, however old
+    if (!instanceLock.tryLock()) return 0;
+
+    QGuiApplication::setApplicationDisplayName("Wex - Zorvalink Programming Software");
+    // The windows have fixed sizes; a compact font keeps every caption and all seven tabs in view.
+    QApplication::setFont(QFont("Arial", 9));
+    wex::QtPrompter prompter;
+    wex::TMainForm mainForm(prompter);
+    wex::SerialLink serialLink(mainForm.Model(), mainForm.Settings(), mainForm);
+    wex::TFileIOForm fileForms;
+    wex::TTrace trace;
+    prompter.Attach(mainForm, fileForms);
+    mainForm.Attach(serialLink, trace);
+    mainForm.show();
+    return app.exec();
+}

@@ -1,0 +1,95 @@
+// End-to-end timer of the controller link: a full read and a full programming of 500 transmitters
+// between the program's engine on SerialLink and zlsim on a pseudo-terminal.
+//
+// Paced at 9600 baud (no controller delay), each exchange is set against its line time: the bytes
+// of its datagrams in both directions, 10 bits each, from the program's first request to its last
+// datagram (zlsim counts them). Target: at most 1.02. Unpaced, the read and the programming
+// together should take under 100 ms.
+#include <QCoreApplication>
+#include <QStringList>
+#include <chrono>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "tests/link_e2e/harness/LinkRig.h"
+#include "tests/link_e2e/harness/ZlsimProcess.h"
+
+namespace {
+
+using namespace wex::e2e;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kBaud = 9600;
+constexpr double kBitsPerByte = 10;
+constexpr int kEndLineMs = 30'000;
+
+struct Exchange {
+    bool ok = false;
+    long bytes = 0;    // both directions, as zlsim counted them
+    double seconds = 0;  // first request to the last datagram's arrival at zlsim
+};
+
+long BytesOf(const QString& line) {
+    std::smatch m;
+    const std::string text = line.toStdString();
+    if (!std::regex_search(text, m, std::regex(R"(in=(\d+) out=(\d+))"))) return 0;
+    return std::stol(m[1]) + std::stol(m[2]);
+}
+
+// `run` starts and finishes the operation; zlsim's line for its end closes the measurement.
+template <class Run>
+Exchange Measure(LinkRig& rig, ZlsimProcess& zlsim, Run run, const char* endLine) {
+    rig.view.transferStarted.reset();
+    const std::string error = run();
+    const auto end = zlsim.WaitForLine(endLine, kEndLineMs);
+    if (!error.empty() || !end || !rig.view.transferStarted) {
+        std::printf("  failed: %s\n", error.empty() ? "no end" : error.c_str());
+        return {};
+    }
+    return {true, BytesOf(end->text), Seconds(end->received - *rig.view.transferStarted).count()};
+}
+
+Exchange MeasureRead(LinkRig& rig, ZlsimProcess& zlsim) {
+    return Measure(rig, zlsim, [&] { return rig.Read(); }, "read done");
+}
+
+// Programs back what the read brought.
+Exchange MeasureProgramming(LinkRig& rig, ZlsimProcess& zlsim) {
+    return Measure(rig, zlsim, [&] { return rig.Program(); }, "programmed");
+}
+
+void PrintPaced(const char* name, const Exchange& e) {
+    if (!e.ok) return;
+    const double lineTime = e.bytes * kBitsPerByte / kBaud;
+    std::printf("  %-12s %6ld bytes  line time %7.3f s  measured %7.3f s  ratio %.4f\n", name, e.bytes, lineTime,
+                e.seconds, e.seconds / lineTime);
+}
+
+void Paced() {
+    std::printf("paced at %d baud, no controller delay (target ratio <= 1.02):\n", kBaud);
+    ZlsimProcess zlsim({"--fill", "500", "--baud", QString::number(kBaud), "--interval", "500"});
+    LinkRig rig(zlsim.Path().toStdString(), 4);
+    PrintPaced("read", MeasureRead(rig, zlsim));
+    PrintPaced("programming", MeasureProgramming(rig, zlsim));
+}
+
+void Unpaced() {
+    std::printf("unpaced (target: read + programming < 100 ms):\n");
+    ZlsimProcess zlsim({"--fill", "500", "--interval", "50"});
+    LinkRig rig(zlsim.Path().toStdString(), 4);
+    const Exchange read = MeasureRead(rig, zlsim);
+    const Exchange programming = MeasureProgramming(rig, zlsim);
+    if (!read.ok || !programming.ok) return;
+    std::printf("  read %.1f ms, programming %.1f ms, together %.1f ms\n", read.seconds * 1e3,
+                programming.seconds * 1e3, (read.seconds + programming.seconds) * 1e3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Paced();
+    Unpaced();
+    return 0;
+}

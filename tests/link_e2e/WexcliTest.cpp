@@ -1,0 +1,120 @@
+// wexcli's controller commands against zlsim: what they leave in the files and the controller,
+// and their exit codes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "model/TableOps.h"
+#include "tests/link_e2e/Images.h"
+#include "tests/link_e2e/harness/ZlsimProcess.h"
+#include "ui/Wexlang.h"
+
+namespace wex::e2e {
+namespace {
+
+struct CliResult {
+    int code = -1;
+    std::string errors;  // standard error
+};
+
+CliResult RunWexcli(const QStringList& args) {
+    QProcess cli;
+    cli.start(WEXCLI_PATH, args);
+    if (!cli.waitForFinished(60'000)) return {};
+    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardError().toStdString()};
+}
+
+class Wexcli : public testing::Test {
+protected:
+    QString File(const char* name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(Wexcli, ReadSavesTheControllerImage) {
+    ZlsimProcess zlsim({"--interval", "50", "--fill", "500"});
+
+    ASSERT_EQ(RunWexcli({"read", "--port", zlsim.Path(), "--type", "4", File("read.wex")}).code, 0);
+
+    zlsim.Command("save " + File("held.wex"));
+    ASSERT_TRUE(zlsim.WaitForLine("saved"));
+    const TIOBuffer expected = Carried(LoadImage(File("held.wex").toStdString()));
+    const TIOBuffer actual = Carried(LoadImage(File("read.wex").toStdString()));
+    EXPECT_TRUE(EncodeImage(expected) == EncodeImage(actual)) << DumpDifferences(expected, actual);
+}
+
+// Every third record empty: the controller receives the used ones closed up.
+TEST_F(Wexcli, ProgramSendsTheCompactedFile) {
+    TIOBuffer file = VariedImage(Numbering::FloorRoom);
+    for (int k = 1; k <= kTransmitterCount; k += 3) file.Transmitter(k).Clear();
+    SaveImage(file, File("in.wex").toStdString());
+    ZlsimProcess zlsim({"--interval", "50", "--save", File("held.wex")});
+
+    ASSERT_EQ(RunWexcli({"program", "--port", zlsim.Path(), "--type", "4", File("in.wex")}).code, 0);
+
+    ASSERT_TRUE(zlsim.WaitForLine("programmed"));
+    CompactTransmitters(file);
+    const TIOBuffer expected = Carried(file, true);
+    const TIOBuffer actual = Carried(LoadImage(File("held.wex").toStdString()), true);
+    EXPECT_TRUE(EncodeImage(expected) == EncodeImage(actual)) << DumpDifferences(expected, actual);
+}
+
+// A panel text as wexcli prints it, without the blank that keeps it off the panel's edge.
+std::string Printed(const char* panelText) { return std::string(panelText).substr(1); }
+
+struct ExitCase {
+    const char* name;
+    QStringList zlsimArgs;
+    QStringList args;  // "PORT" stands for zlsim's terminal, "IN" for a file of 500 used transmitters
+    int code;
+    std::string printed;  // on standard error
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.args.join(' ').toStdString(); }
+
+class WexcliExit : public Wexcli, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(WexcliExit, CodeAndMessage) {
+    const ExitCase& c = GetParam();
+    SaveImage(VariedImage(Numbering::FloorRoom), File("in.wex").toStdString());
+    ZlsimProcess zlsim(c.zlsimArgs + QStringList{"--interval", "50"});
+    QStringList args = c.args;
+    args.replaceInStrings(QRegularExpression("^PORT$"), zlsim.Path());
+    args.replaceInStrings(QRegularExpression("^IN$"), File("in.wex"));
+    args.replaceInStrings(QRegularExpression("^OUT$"), File("out.wex"));
+
+    const CliResult result = RunWexcli(args);
+
+    EXPECT_EQ(result.code, c.code);
+    EXPECT_THAT(result.errors, testing::HasSubstr(c.printed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WexcliExit,
+    testing::Values(
+        ExitCase{"SetClock", {}, {"set-clock", "--port", "PORT", "--type", "4"}, 0, ""},
+        ExitCase{"ReadType3", {"--type", "3"}, {"read", "--port", "PORT", "--type", "3", "OUT"}, 0,
+                 Printed(lang::Serial(3).ReadingDone)},
+        ExitCase{"ProgramBeyondTxs",
+                 {},
+                 {"program", "--port", "PORT", "--type", "4", "--txs", "300", "IN"},
+                 0,
+                 lang::BeyondTxsNotice(3, 300)},
+        ExitCase{"ReadCrcError", {"--fault", "crc@read:2"}, {"read", "--port", "PORT", "--type", "4", "OUT"}, 1,
+                 lang::LinkErrorMessage(3, 3)},
+        ExitCase{"WrongType", {}, {"read", "--port", "PORT", "--type", "3", "OUT"}, 1,
+                 lang::Main(3).ZLTypeMismatch},
+        ExitCase{"NoSuchPort", {}, {"read", "--port", "/dev/no-such-port", "--type", "4", "OUT"}, 1,
+                 lang::Serial(3).PortNotResponding},
+        ExitCase{"NoType", {}, {"read", "--port", "PORT", "OUT"}, 2, "usage: wexcli read"},
+        ExitCase{"BadSlaves", {}, {"program", "--port", "PORT", "--type", "4", "--slaves", "20", "IN"}, 2,
+                 "usage: wexcli program"},
+        ExitCase{"MissingFile", {}, {"program", "--port", "PORT", "--type", "4", "missing.wex"}, 3, "missing.wex"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wex::e2e

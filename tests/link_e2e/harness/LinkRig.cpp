@@ -1,0 +1,64 @@
+#include "tests/link_e2e/harness/LinkRig.h"
+
+#include "link/qt/LinkLoop.h"
+#include "model/TableOps.h"
+
+namespace wex::e2e {
+namespace {
+
+constexpr int kQuietMs = 10'000;  // far beyond the engine's own 3.3 s time-out
+
+ProgramSettings SettingsFor(const std::string& device, int typeZL, int port) {
+    ProgramSettings settings;
+    settings.Lang = 3;
+    settings.TypeZL = typeZL;
+    settings.CablePort = port;
+    if (port >= 1 && port <= 4) settings.ComDevice[static_cast<std::size_t>(port - 1)] = device;
+    return settings;
+}
+
+}  // namespace
+
+void RecordingView::SetCablePanel(const std::string& text, PanelColor c) {
+    panel = text;
+    color = c;
+    if (color == PanelColor::Lime) transferStarted = SteadyClock::now();
+    if (text.starts_with(" Zorvalink: ")) ++statusAnswers;
+}
+
+LinkRig::LinkRig(const std::string& device, int typeZL, int port)
+    : settings(SettingsFor(device, typeZL, port)), link_(config, settings, view) {
+    config.Renew(settings.Lang);
+}
+
+std::string LinkRig::Read() {
+    return Run([this] {
+        config.Renew(settings.Lang);
+        Engine().StartReading();
+    });
+}
+
+std::string LinkRig::Program() {
+    const int used = CompactTransmitters(config.image);
+    return Run([this, used] { Engine().StartProgramming(used); });
+}
+
+std::string LinkRig::SetClock() {
+    return Run([this] { Engine().StartSettingClock(); });
+}
+
+bool LinkRig::WaitForStatus(int n) {
+    const int target = view.statusAnswers + n;
+    return RunLinkUntil(link_, [&] { return view.statusAnswers >= target; }, kQuietMs);
+}
+
+std::string LinkRig::Run(const std::function<void()>& start) {
+    if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return "no status datagram";
+    const std::size_t errorsBefore = view.errors.size();
+    start();
+    if (!RunLinkUntil(link_, [this] { return Engine().operation() == Operation::Idle; }, kQuietMs))
+        return "operation did not end";
+    return view.errors.size() > errorsBefore ? view.errors.back() : std::string();
+}
+
+}  // namespace wex::e2e

@@ -1,0 +1,157 @@
+#pragma once
+// The main window under test: offscreen, with a throw-away settings folder, the real serial link
+// (no port unless the settings choose one) and a Prompter that answers from a script.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "link/qt/SerialLink.h"
+#include "link/qt/WexTrace.h"
+#include "tests/qt/DialogTestSupport.h"
+#include "ui/Prompter.h"
+#include "ui/Wexmain.h"
+
+namespace wex::testing {
+
+// Configuration files as the tests write and read them, byte for byte.
+inline QByteArray Record(const TIOBuffer& image) {
+    const ImageBytes bytes = EncodeImage(image);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+inline TIOBuffer ReadRecord(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.size(), static_cast<qsizetype>(kImageSize));
+    ImageBytes record{};
+    std::copy_n(bytes.begin(), std::min<qsizetype>(bytes.size(), kImageSize), record.begin());
+    return DecodeImage(record);
+}
+
+// One question as the window raised it.
+struct Asked {
+    QString kind;  // "confirm", "okcancel", "information", "error", "open", "save", "overwrite", "clock"
+    QString title;
+    QString message;
+};
+
+// Answers are taken in order; a question nobody scripted fails the test and is answered "no".
+class ScriptedPrompter : public Prompter {
+public:
+    std::deque<bool> answers;  // Confirm, ConfirmOkCancel, Overwrite, SetDateAndTime
+    QStringList fileNames;     // open and save dialogs; "" = cancelled
+    std::vector<Asked> asked;
+    std::vector<QString> buttons;  // ok and cancel captions of each Confirm
+    int beeps = 0;
+
+    bool Confirm(const QString& caption, const QString& message, const QString& okCaption, bool beep,
+                 const QString& cancelCaption) override {
+        if (beep) ++beeps;
+        buttons.push_back(okCaption + "/" + cancelCaption);
+        return Answer("confirm", caption, message);
+    }
+    bool ConfirmOkCancel(const QString& title, const QString& message) override {
+        return Answer("okcancel", title, message);
+    }
+    void Information(const QString& title, const QString& message) override {
+        asked.push_back({"information", title, message});
+    }
+    void Error(const QString& title, const QString& message) override { asked.push_back({"error", title, message}); }
+    bool AccessCode(int, const QString&) override { return Answer("accesscode", {}, {}); }
+    std::optional<QString> OpenFileName(int, const QString& folder) override { return FileName("open", folder); }
+    std::optional<QString> SaveFileName(int, const QString& folder) override { return FileName("save", folder); }
+    bool Overwrite(int, const QString& path) override { return Answer("overwrite", path, {}); }
+    bool SetDateAndTime(int) override { return Answer("clock", {}, {}); }
+    void ShowClocks(const QString&, const QString&) override {}
+    void Beep() override { ++beeps; }
+
+    QStringList Kinds() const {
+        QStringList kinds;
+        for (const Asked& a : asked) kinds << a.kind;
+        return kinds;
+    }
+
+private:
+    bool Answer(const QString& kind, const QString& title, const QString& message) {
+        asked.push_back({kind, title, message});
+        if (answers.empty()) {
+            ADD_FAILURE() << "unscripted " << kind.toStdString() << ": " << title.toStdString() << " "
+                          << message.toStdString();
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<QString> FileName(const QString& kind, const QString& folder) {
+        asked.push_back({kind, folder, {}});
+        if (fileNames.empty()) {
+            ADD_FAILURE() << "unscripted " << kind.toStdString() << " dialog";
+            return std::nullopt;
+        }
+        const QString name = fileNames.takeFirst();
+        if (name.isEmpty()) return std::nullopt;
+        return name;
+    }
+};
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest() {
+        qttest::EnsureApplication();
+        previousAppData_ = qgetenv("APPDATA");
+        qputenv("APPDATA", appData_.path().toUtf8());
+    }
+    ~MainFormTest() override {
+        link.reset();
+        form.reset();
+        trace.reset();
+        qputenv("APPDATA", previousAppData_);
+    }
+
+    // The settings file the program finds at start.
+    void WriteSettings(const QByteArray& ini) {
+        QDir(appData_.path()).mkpath("Wex");
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ini);
+    }
+    QString SettingsFile() const { return appData_.filePath("Wex/WEX5.INI"); }
+    QString FilePath(const QString& name) const { return files_.filePath(name); }
+
+    void Start() {
+        trace = std::make_unique<TTrace>();
+        form = std::make_unique<TMainForm>(prompter);
+        link = std::make_unique<SerialLink>(form->Model(), form->Settings(), *form);
+        form->Attach(*link, *trace);
+    }
+
+    TIOBuffer& Image() { return form->Model().image; }
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<TTrace> trace;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<SerialLink> link;
+
+private:
+    QTemporaryDir appData_;
+    QTemporaryDir files_;
+    QByteArray previousAppData_;
+};
+
+}  // namespace wex::testing

@@ -1,0 +1,96 @@
+// Start-up, the window's fixed shape, the redraw rule for type 3 and the language switch.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "tests/qt/MainFormFixture.h"
+#include "ui/StatisticsPage.h"
+
+namespace wex::testing {
+namespace {
+
+TEST_F(MainFormTest, SavedColumnWidthsOutsideTheirRangeStartAt30) {
+    WriteSettings("[Config]\nGridWid1=10\nGridWid2=200\nGridWid3=90\n");
+    Start();
+    EXPECT_EQ(form->Settings().GridWid[0], 30);
+    EXPECT_EQ(form->Settings().GridWid[1], 30);
+    EXPECT_EQ(form->Settings().GridWid[2], 90);
+}
+
+TEST_F(MainFormTest, StartsWithAFreshConfigurationInAFixedWindow) {
+    Start();
+    EXPECT_EQ(form->windowTitle(), "Wex Zorvalink Programming Software");
+    EXPECT_FALSE(form->Model().IsModified());
+    EXPECT_EQ(Image().RelayMode, 0);
+    EXPECT_EQ(form->MainTabs->currentIndex(), 0);
+    EXPECT_EQ(form->FileValueLabel->text(), "");
+    EXPECT_EQ(form->ZorvalinkTypeValueLabel->text(), "Zorvalink 4");
+    EXPECT_EQ(form->StatisticsSheet->ZLVersionLabel->text(), "N/A");
+
+    EXPECT_EQ(form->MainTabs->size(), QSize(676, 449));
+    EXPECT_EQ(form->MainTabs->count(), 7);
+    EXPECT_EQ(form->centralWidget()->width(), 679);
+    EXPECT_EQ(form->centralWidget()->height() + form->MPanelBot->height(), 505);
+    EXPECT_EQ(form->MessPanel->width(), 208);
+    EXPECT_EQ(form->CableComPanel->width(), 263);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+}
+
+TEST_F(MainFormTest, TypeThreeRedrawDropsFourCharacterRoomNumbers) {
+    WriteSettings("[Config]\nTypeZL=3\n");
+    Start();
+    Image().ExtNumbering = 1;
+    form->DisplayConfiguration();
+    EXPECT_EQ(Image().ExtNumbering, 0);
+    EXPECT_EQ(form->ZorvalinkTypeValueLabel->text(), "Zorvalink 3");
+}
+
+struct Captions {
+    int lang;
+    const char* fileMenu;
+    const char* readZL;
+    const char* generalPage;
+    const char* statisticsPage;
+    const char* typeLabel;
+    const char* modLabel;
+};
+void PrintTo(const Captions& captions, std::ostream* os) { *os << "language " << captions.lang; }
+
+class MainFormLanguageTest : public MainFormTest, public ::testing::WithParamInterface<Captions> {};
+
+TEST_P(MainFormLanguageTest, LanguageSwitchRecaptionsTheWindow) {
+    Start();
+    form->Settings().Lang = GetParam().lang;
+    form->ApplyLanguage();
+    EXPECT_EQ(form->Fichier->title(), GetParam().fileMenu);
+    EXPECT_EQ(form->ReadZL->text(), GetParam().readZL);
+    EXPECT_EQ(form->MainTabs->tabText(0), GetParam().generalPage);
+    EXPECT_EQ(form->MainTabs->tabText(6), GetParam().statisticsPage);
+    EXPECT_EQ(form->ZorvalinkTypeLabel->text(), GetParam().typeLabel);
+    EXPECT_EQ(form->StatisticsSheet->ModLabel->text(), GetParam().modLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MainFormLanguageTest,
+    ::testing::Values(
+        Captions{0, "&Fichier", "&Lire Zorvalink", " &Général ", " St&atistiques ", "Type de Zorvalink :",
+                 "Modification:"},
+        Captions{1, "&Datei", "&Lesen Zorvalink", " &Allgemein ", " Statisti&k ", "Zorvalink Typ:",
+                 "Letzte Änderung:"},
+        Captions{3, "&File", "&Read Zorvalink", " &General ", " St&atistics ", "Zorvalink Type:", "Last modified:"}));
+
+TEST_F(MainFormTest, DoubleClickOnThePictureShowsTheTraceWindow) {
+    Start();
+    ASSERT_FALSE(trace->isVisible());
+    QLabel* picture = form->StatisticsSheet->Image1;
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &doubleClick);
+    EXPECT_TRUE(trace->isVisible());
+}
+
+}  // namespace
+}  // namespace wex::testing

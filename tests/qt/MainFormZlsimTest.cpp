@@ -1,0 +1,134 @@
+// The main window against the controller simulator on a pseudo-terminal: read, save, reopen and
+// program back, as a user would with the menus.
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <algorithm>
+
+#include "link/qt/LinkLoop.h"
+#include "model/DayTime.h"
+#include "tests/qt/MainFormFixture.h"
+#include "ui/StatisticsPage.h"
+#include "ui/Wexlang.h"
+
+namespace wex::testing {
+namespace {
+
+constexpr int kQuietMs = 5000;
+
+// zlsim beside the test program in the build tree; it holds its image in `held` when it ends.
+class Simulator {
+public:
+    explicit Simulator(const QString& held) {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(Path(), {"--type", "4", "--fill", "500", "--interval", "100", "--save", held});
+        if (process_.waitForStarted() && process_.waitForReadyRead()) pty_ = process_.readLine().trimmed();
+    }
+    ~Simulator() {
+        if (process_.state() != QProcess::NotRunning) process_.kill();
+        process_.waitForFinished();
+    }
+    static QString Path() { return QCoreApplication::applicationDirPath() + "/tools/zlsim/zlsim"; }
+    const QString& Pty() const { return pty_; }
+    void Quit() {
+        process_.write("quit\n");
+        process_.waitForFinished();
+    }
+
+private:
+    QProcess process_;
+    QString pty_;
+};
+
+int UsedTransmitters(const TIOBuffer& image) {
+    return static_cast<int>(std::count_if(image.Transmitters.begin(), image.Transmitters.end(),
+                                          [](const TransmitterRecord& t) { return t.Used(); }));
+}
+
+class MainFormZlsimTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(Simulator::Path())) GTEST_SKIP() << "zlsim is not built";
+        simulator_ = std::make_unique<Simulator>(FilePath("held.wex"));
+        ASSERT_FALSE(simulator_->Pty().isEmpty());
+    }
+    void StartOnSimulator(const QByteArray& config = {}) {
+        WriteSettings("[Config]\nCablePort=1\n" + config + "[Ports]\nCom1=" + simulator_->Pty().toUtf8() + "\n");
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return form->ReadZL->isEnabled(); }));
+    }
+    bool RunUntil(const std::function<bool()>& done) { return RunLinkUntil(*link, done, kQuietMs); }
+    bool MessPanelShows(const char* text) {
+        return RunUntil([&] { return form->MessPanel->text() == QString::fromUtf8(text); });
+    }
+    TIOBuffer HeldBySimulator() {
+        simulator_->Quit();
+        return ReadRecord(FilePath("held.wex"));
+    }
+
+    const lang::SerialTexts& serial = lang::Serial(lang::English);
+    std::unique_ptr<Simulator> simulator_;
+};
+
+TEST_F(MainFormZlsimTest, ReadsSavesReopensAndProgramsBack) {
+    StartOnSimulator();
+    prompter.answers = {true};
+    form->ReadZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ReadingDone));
+    EXPECT_EQ(UsedTransmitters(Image()), 500);
+    EXPECT_EQ(form->StatisticsSheet->ZLVersionLabel->text(), "111.240B");
+
+    const QString path = FilePath("site.wex");
+    prompter.fileNames = {path};
+    form->SaveFileAs->trigger();
+    // The file as it would be after an edit long ago.
+    TIOBuffer edited = ReadRecord(path);
+    edited.RelayMode = 2;
+    edited.ModificationDate = EncodeDate(2024, 3, 1);
+    edited.ModificationTime = EncodeTime(10, 0, 0);
+    WriteFile(path, Record(edited));
+    form->NewFile->trigger();  // saved: nothing to ask
+    prompter.fileNames = {path};
+    form->OpenFile->trigger();
+    ASSERT_EQ(UsedTransmitters(Image()), 500);
+
+    prompter.answers = {true};
+    form->WriteZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ProgrammingDone));
+    EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel", "save", "open", "okcancel"}));
+
+    // The file was saved again quietly: programmed today, modified when it was.
+    const TIOBuffer saved = ReadRecord(path);
+    EXPECT_EQ(saved.ProgrammingDate, Now().date);
+    EXPECT_EQ(saved.ModificationDate, edited.ModificationDate);
+    EXPECT_EQ(saved.ModificationTime, edited.ModificationTime);
+    EXPECT_FALSE(form->StatisticsSheet->ProgLabelData->text().isEmpty());
+    const TIOBuffer held = HeldBySimulator();
+    EXPECT_EQ(held.RelayMode, 2);
+    EXPECT_TRUE(held.Transmitters == Image().Transmitters);
+}
+
+TEST_F(MainFormZlsimTest, TransmittersBeyondTheConfiguredCountAreAnnouncedThenLeftOut) {
+    StartOnSimulator("TXs=300\n");
+    prompter.answers = {true};
+    form->ReadZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ReadingDone));
+    ASSERT_EQ(UsedTransmitters(Image()), 500);
+
+    Image().Transmitter(1).IDCode = 4321;
+    Image().Transmitter(400).IDCode = 4321;
+    prompter.asked.clear();
+    prompter.answers = {true, false};  // program: OK; save the freshly read image first: no
+    form->WriteZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ProgrammingDone));
+    ASSERT_EQ(prompter.Kinds(), QStringList({"okcancel", "confirm", "information"}));
+    EXPECT_EQ(prompter.asked[2].message, QString::fromStdString(lang::BeyondTxsNotice(lang::English, 300)));
+    const TIOBuffer held = HeldBySimulator();
+    EXPECT_EQ(held.Transmitter(1).IDCode, 4321);
+    EXPECT_NE(held.Transmitter(400).IDCode, 4321);
+}
+
+}  // namespace
+}  // namespace wex::testing

@@ -1,0 +1,56 @@
+#pragma once
+// zlsim's one loop: datagrams from the program, status datagrams on time, commands on standard
+// input, faults on the way out, and the line's pace.
+#include <string>
+#include <vector>
+
+#include "files/Wexfile.h"
+#include "link/FrameAssembler.h"
+#include "tools/zlsim/Controller.h"
+#include "tools/zlsim/LinePacer.h"
+#include "tools/zlsim/Options.h"
+#include "tools/zlsim/Pty.h"
+
+namespace zlsim {
+
+class Simulator {
+public:
+    // Throws std::runtime_error when the image to load cannot be read.
+    Simulator(const Options& options, const PseudoTerminal& terminal);
+    // Until "quit", SIGINT or SIGTERM; saves as --save says. Returns the exit code.
+    int Run();
+
+private:
+    void Tick(TimePoint now);
+    bool Quiet() const { return quietUntil_ != TimePoint{}; }  // a silence fault runs
+    void ReceiveBytes();
+    void ReceiveFrame(std::span<const std::uint8_t> frame, TimePoint arrival);
+    void Send(wex::TDataGram& datagram);
+    void SendFaulty(wex::TDataGram& datagram, FaultKind fault);
+    void Transmit(std::span<const std::uint8_t> frame);
+    void SendStatusWhenDue(TimePoint now);
+    int PollTimeoutMs(TimePoint now) const;
+    void ReadConsole();
+    void Command(const std::string& line);
+    void Save(const std::string& path);
+    void Print(const std::string& line) const;
+
+    const Options& options_;
+    const PseudoTerminal& terminal_;
+    LinePacer pacer_;
+    FaultSchedule faults_;
+    SimClock clock_;
+    wex::ProgramSettings settings_;
+    wex::Configuration config_;
+    wex::ConfigFiles files_;
+    Controller controller_;
+    wex::FrameAssembler assembler_;
+    TimePoint nextStatus_;
+    TimePoint lastActivity_;
+    TimePoint quietUntil_{};
+    bool consoleOpen_ = true;
+    bool quit_ = false;
+    std::string console_;  // a command line not yet complete
+};
+
+}  // namespace zlsim

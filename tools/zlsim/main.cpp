@@ -1,0 +1,31 @@
+// zlsim: a Zorvalink controller on a pseudo-terminal, for tests and for trying Wex without one.
+#include <iostream>
+#include <stdexcept>
+
+#include "tools/zlsim/Options.h"
+#include "tools/zlsim/Pty.h"
+#include "tools/zlsim/Simulator.h"
+
+int main(int argc, char** argv) {
+    zlsim::Options options;
+    try {
+        options = zlsim::ParseOptions({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "zlsim: bad argument: " << e.what() << "\n(zlsim --help lists the options)\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << zlsim::kHelpText;
+        return 0;
+    }
+    try {
+        zlsim::PseudoTerminal terminal;
+        if (!options.link.empty()) terminal.LinkAs(options.link);
+        zlsim::Simulator simulator(options, terminal);
+        std::cout << terminal.SlavePath() << std::endl;
+        return simulator.Run();
+    } catch (const std::runtime_error& e) {
+        std::cerr << "zlsim: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,45 @@
+// ApplyLanguage: the main window re-captioned in the current interface language.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "ui/StatisticsPage.h"
+#include "ui/Wexlang.h"
+#include "ui/Wexmain.h"
+
+namespace wex {
+
+void TMainForm::ApplyLanguage() {
+    ApplyMenuLanguage();
+    const lang::MainTexts& texts = lang::Main(Lang());
+    const char* pages[] = {texts.PageGeneral,      texts.PageAdvanced,        texts.PagePagerSettings,
+                           texts.PageTransmitters, texts.PageAckTransmitters, texts.PageRelayUnits,
+                           texts.PageStatistics};
+    for (int i = 0; i < MainTabs->count(); ++i) MainTabs->setTabText(i, pages[i]);
+    StatisticsSheet->ApplyLanguage(Lang());
+    ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
+}
+
+void TMainForm::ApplyMenuLanguage() {
+    const lang::MenuTexts& texts = lang::Menu(Lang());
+    Fichier->setTitle(texts.Fichier);
+    Config->setTitle(texts.Config);
+    Commun->setTitle(texts.Commun);
+    Help->setTitle(texts.Help);
+    NewFile->setText(texts.NewFile);
+    OpenFile->setText(texts.OpenFile);
+    SaveFile->setText(texts.SaveFile);
+    SaveFileAs->setText(texts.SaveFileAs);
+    PrintFile->setText(texts.PrintFile);
+    Exit->setText(texts.Exit);
+    ReadZL->setText(texts.ReadZL);
+    WriteZL->setText(texts.WriteZL);
+    TimeZL->setText(texts.TimeZL);
+    CablePortCfg->setTitle(texts.CablePortCfg);
+    General->setText(texts.General);
+    CableComNone->setText(texts.CableComNone);
+    About->setText(texts.About);
+}
+
+}  // namespace wex

@@ -1,0 +1,7 @@
+#include "ui/FilterPage.h"
+
+namespace wex {
+
+FilterPage::FilterPage(QWidget* parent) : QWidget(parent) { setObjectName("FilterPage"); }
+
+}  // namespace wex

@@ -1,0 +1,30 @@
+// DisplayConfiguration: the whole window redrawn from the image, page by page.
+#include <QLabel>
+
+#include "ui/StatisticsPage.h"
+#include "ui/Wexmain.h"
+
+namespace wex {
+namespace {
+
+QString ControllerTypeText(int typeZL) {
+    if (typeZL == 3) return "Zorvalink 3";
+    if (typeZL == 4) return "Zorvalink 4";
+    return "__";
+}
+
+}  // namespace
+
+void TMainForm::DisplayConfiguration() {
+    TIOBuffer& image = config_.image;
+    FileValueLabel->setText(QString::fromStdString(FileNameOf(files_.CurrentFileName())));
+    StatisticsSheet->DisplayNoteButton(Lang());
+    StatisticsSheet->DisplayDates(image);
+    // Before the link exists no controller is known.
+    StatisticsSheet->DisplayVersion(Lang(), link_ ? Engine().ZLVersion() : std::string());
+    ZorvalinkTypeValueLabel->setText(ControllerTypeText(settings_.TypeZL));
+    // A Zorvalink 3 has no four-character room numbers.
+    if (settings_.TypeZL == 3) image.ExtNumbering = 0;
+}
+
+}  // namespace wex

@@ -1,0 +1,70 @@
+// The controller commands: read, program, set the clock, choose the port, and the checks before
+// programming.
+#include "link/ProgrammingChecks.h"
+#include "link/qt/SerialLink.h"
+#include "model/TableOps.h"
+#include "ui/BusyCursor.h"
+#include "ui/Prompter.h"
+#include "ui/Wexlang.h"
+#include "ui/Wexmain.h"
+
+namespace wex {
+
+LinkEngine& TMainForm::Engine() { return link_->Engine(); }
+
+void TMainForm::ReadZLClick() {
+    const lang::MainTexts& texts = lang::Main(Lang());
+    if (!prompter_.ConfirmOkCancel(texts.ConfirmationTitle, texts.ConfirmRead)) return;
+    if (!CheckZLType()) return;
+    NewConfiguration();
+    Engine().StartReading();
+}
+
+// The programming stamps and the quiet re-save follow when the transfer has ended
+// (ProgrammingFinished).
+void TMainForm::WriteZLClick() {
+    const lang::MainTexts& texts = lang::Main(Lang());
+    const bool fiveHundredOnType3 = settings_.TypeZL == 3 && settings_.TXs == 500;
+    if (!prompter_.ConfirmOkCancel(texts.ConfirmationTitle,
+                                   fiveHundredOnType3 ? texts.ConfirmWrite500 : texts.ConfirmWrite))
+        return;
+    const int used = WhileBusy([this] { return CompactTransmitters(config_.image); });
+    DisplayConfiguration();
+    AskSaveChanges();
+    if (!CheckZLType()) return;
+    CheckNumberOfAckTXAgainstZL();
+    CheckZLVersionForNewParams();
+    CheckTransmittersAgainstTXs(used);
+    Engine().StartProgramming(used);
+}
+
+void TMainForm::TimeZLClick() {
+    Engine().SetClockDialogOpen(true);
+    Beep();
+    const bool setClock = prompter_.SetDateAndTime(Lang());
+    Engine().SetClockDialogOpen(false);
+    if (setClock) Engine().StartSettingClock();
+}
+
+void TMainForm::CableComClick(int port) { link_->SelectPort(port); }
+
+bool TMainForm::CheckZLType() { return Engine().CheckZLType(); }
+
+void TMainForm::CheckNumberOfAckTXAgainstZL() {
+    if (OnlyFiveAckTransmittersNotice(config_.image, Engine().Caps()))
+        prompter_.Information(kProgramTitle, lang::Main(Lang()).OnlyFiveAckTransmitters);
+}
+
+void TMainForm::CheckZLVersionForNewParams() {
+    if (NewParamsNotSupportedNotice(Engine().Caps()))
+        prompter_.Information(kProgramTitle, lang::Main(Lang()).NewParamsNotSupported);
+}
+
+// Only the first TXs entries are sent; without this notice the transfer would end "successful"
+// with call points left out.
+void TMainForm::CheckTransmittersAgainstTXs(int usedTransmitters) {
+    if (TransmittersBeyondTxsNotice(usedTransmitters, settings_.TXs))
+        prompter_.Information(kProgramTitle, QString::fromStdString(lang::BeyondTxsNotice(Lang(), settings_.TXs)));
+}
+
+}  // namespace wex

@@ -1,0 +1,41 @@
+#pragma once
+// Every modal question, message box and file dialog the main window raises goes through this one
+// interface. The program shows the real dialogs (QtPrompter); tests answer from a script, so no
+// test ever waits on a modal window.
+#include <QString>
+#include <optional>
+
+namespace wex {
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // The yes/no message dialog (TMessForm): true when its OK button closed it.
+    virtual bool Confirm(const QString& caption, const QString& message, const QString& okCaption, bool beep,
+                         const QString& cancelCaption) = 0;
+    // A confirmation box with OK and Cancel: true on OK.
+    virtual bool ConfirmOkCancel(const QString& title, const QString& message) = 0;
+    // Plain message box.
+    virtual void Information(const QString& title, const QString& message) = 0;
+    // Error box with an OK button.
+    virtual void Error(const QString& title, const QString& message) = 0;
+    // The access-code prompt: true when exactly `accessCode` was typed and confirmed.
+    virtual bool AccessCode(int lang, const QString& accessCode) = 0;
+
+    // The open and save dialogs, starting in `folder`: the chosen path, or nothing when cancelled.
+    virtual std::optional<QString> OpenFileName(int lang, const QString& folder) = 0;
+    virtual std::optional<QString> SaveFileName(int lang, const QString& folder) = 0;
+    // Asked when the chosen save target exists: true to overwrite it.
+    virtual bool Overwrite(int lang, const QString& path) = 0;
+
+    // The clock dialog: true when the user chose to set the controller clock.
+    virtual bool SetDateAndTime(int lang) = 0;
+    // Refreshes the two clocks of the clock dialog while it is open.
+    virtual void ShowClocks(const QString& pcTime, const QString& zlClock) = 0;
+
+    // The information sound.
+    virtual void Beep() = 0;
+};
+
+}  // namespace wex

@@ -1,0 +1,60 @@
+#include "ui/QtPrompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "dialogs/Wexmess.h"
+#include "dialogs/Wexpwd.h"
+#include "dialogs/Wextime.h"
+#include "files/qt/FileIOForm.h"
+
+namespace wex {
+
+void QtPrompter::Attach(QWidget& parent, TFileIOForm& fileForms) {
+    parent_ = &parent;
+    fileForms_ = &fileForms;
+}
+
+bool QtPrompter::Confirm(const QString& caption, const QString& message, const QString& okCaption, bool beep,
+                         const QString& cancelCaption) {
+    return AskConfirm(parent_, caption, message, okCaption, beep, cancelCaption);
+}
+
+bool QtPrompter::ConfirmOkCancel(const QString& title, const QString& message) {
+    return QMessageBox::question(parent_, title, message, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void QtPrompter::Information(const QString& title, const QString& message) {
+    QMessageBox::information(parent_, title, message);
+}
+
+void QtPrompter::Error(const QString& title, const QString& message) { QMessageBox::critical(parent_, title, message); }
+
+bool QtPrompter::AccessCode(int lang, const QString& accessCode) { return AskAccessCode(parent_, lang, accessCode); }
+
+std::optional<QString> QtPrompter::OpenFileName(int lang, const QString& folder) {
+    return fileForms_->RunOpenDialog(lang, folder);
+}
+
+std::optional<QString> QtPrompter::SaveFileName(int lang, const QString& folder) {
+    return fileForms_->RunSaveDialog(lang, folder);
+}
+
+bool QtPrompter::Overwrite(int lang, const QString& path) { return AskOverwrite(parent_, lang, path); }
+
+bool QtPrompter::SetDateAndTime(int lang) {
+    TTimeForm dialog(parent_, lang);
+    clockDialog_ = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    clockDialog_ = nullptr;
+    return accepted;
+}
+
+void QtPrompter::ShowClocks(const QString& pcTime, const QString& zlClock) {
+    if (clockDialog_) clockDialog_->ShowClocks(pcTime, zlClock);
+}
+
+void QtPrompter::Beep() { QApplication::beep(); }
+
+}  // namespace wex

@@ -1,0 +1,39 @@
+#pragma once
+// The program's Prompter: the real dialogs and message boxes, shown over the main window.
+#include <QPointer>
+
+#include "ui/Prompter.h"
+
+class QWidget;
+
+namespace wex {
+
+class TFileIOForm;
+class TTimeForm;
+
+class QtPrompter : public Prompter {
+public:
+    // The main window asks its first questions only after the standing windows exist; until then
+    // only the sound is available.
+    void Attach(QWidget& parent, TFileIOForm& fileForms);
+
+    bool Confirm(const QString& caption, const QString& message, const QString& okCaption, bool beep,
+                 const QString& cancelCaption) override;
+    bool ConfirmOkCancel(const QString& title, const QString& message) override;
+    void Information(const QString& title, const QString& message) override;
+    void Error(const QString& title, const QString& message) override;
+    bool AccessCode(int lang, const QString& accessCode) override;
+    std::optional<QString> OpenFileName(int lang, const QString& folder) override;
+    std::optional<QString> SaveFileName(int lang, const QString& folder) override;
+    bool Overwrite(int lang, const QString& path) override;
+    bool SetDateAndTime(int lang) override;
+    void ShowClocks(const QString& pcTime, const QString& zlClock) override;
+    void Beep() override;
+
+private:
+    QWidget* parent_ = nullptr;
+    TFileIOForm* fileForms_ = nullptr;
+    QPointer<TTimeForm> clockDialog_;  // set while the clock dialog is open
+};
+
+}  // namespace wex

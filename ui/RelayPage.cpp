@@ -1,0 +1,7 @@
+#include "ui/RelayPage.h"
+
+namespace wex {
+
+RelayPage::RelayPage(QWidget* parent) : QWidget(parent) { setObjectName("RelayPage"); }
+
+}  // namespace wex

@@ -1,0 +1,171 @@
+#pragma once
+// Wexmain: the one main window. It owns the configuration image, the program settings and the
+// file side of the configuration, shows the image on the notebook pages, and runs the file and
+// controller commands. Every command ends by redrawing from the image (DisplayConfiguration).
+#include <QMainWindow>
+#include <QString>
+#include <string>
+
+#include "files/Wexfile.h"
+#include "link/LinkEngine.h"
+#include "model/Configuration.h"
+#include "model/Settings.h"
+
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QMenuBar;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+
+namespace wex {
+
+class AckPage;
+class AdvancedPage;
+class FilterPage;
+class GeneralPage;
+class Prompter;
+class RelayPage;
+class SerialLink;
+class StatisticsPage;
+class TTrace;
+class TransmittersPage;
+
+inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software";
+
+class TMainForm : public QMainWindow, public LinkView {
+    Q_OBJECT
+public:
+    // The start-up sequence: settings, image, language, first page, redraw.
+    explicit TMainForm(Prompter& prompter);
+
+    // The standing windows created after this one. Commands need them; the form only draws before.
+    void Attach(SerialLink& link, TTrace& trace);
+
+    Configuration& Model() { return config_; }
+    ProgramSettings& Settings() { return settings_; }
+    ConfigFiles& Files() { return files_; }
+
+    void DisplayConfiguration();
+    void NewConfiguration();
+    void ApplyLanguage();
+    bool CheckZLType();
+    void CheckNumberOfAckTXAgainstZL();
+    void CheckZLVersionForNewParams();
+
+    // Set by the report while the printer is busy with it; closing is refused meanwhile.
+    bool Printing() const { return printing_; }
+    void SetPrinting(bool printing) { printing_ = printing; }
+
+    QMenuBar* MainMenu1;
+    QMenu* Fichier;
+    QAction* NewFile;
+    QAction* OpenFile;
+    QAction* SaveFile;
+    QAction* SaveFileAs;
+    QAction* PrintFile;
+    QAction* LastFile1;
+    QAction* LastFile2;
+    QAction* Exit;
+    QMenu* Commun;
+    QAction* ReadZL;
+    QAction* WriteZL;
+    QAction* TimeZL;
+    QMenu* Config;
+    QMenu* CablePortCfg;
+    QAction* CableCom1;
+    QAction* CableCom2;
+    QAction* CableCom3;
+    QAction* CableCom4;
+    QAction* CableComNone;
+    QAction* General;
+    QMenu* Help;
+    QAction* About;
+
+    QLabel* FileValueLabel;
+    QLabel* ZorvalinkTypeLabel;
+    QLabel* ZorvalinkTypeValueLabel;
+    QTabWidget* MainTabs;
+    GeneralPage* GeneralSheet;
+    AdvancedPage* AdvancedSheet;
+    FilterPage* FilterSheet;
+    TransmittersPage* TransmittersSheet;
+    AckPage* AckSheet;
+    RelayPage* RelaySheet;
+    StatisticsPage* StatisticsSheet;
+    QStatusBar* MPanelBot;
+    QLabel* MessPanel;
+    QLabel* CableComPanel;
+
+public slots:
+    void FichierClick();  // the File menu opens
+    void NewFileClick();
+    void OpenFileClick();
+    void SaveFileClick();
+    void SaveFileAsClick();
+    void LastFileClick(int tag);
+    void ExitClick();
+    void ReadZLClick();
+    void WriteZLClick();
+    void TimeZLClick();
+    void CableComClick(int port);  // 1..4, 0 = none
+    void AboutClick();
+    void NoteButtonClick();
+    void Image1DblClick();
+
+public:
+    // LinkView: what the controller link shows on this window.
+    void SetCablePanel(const std::string& text, PanelColor color) override;
+    void AppendCablePanel(const std::string& text) override;
+    void SetMessPanel(const std::string& text) override;
+    void SetBusyCursor(bool busy) override;
+    void Beep() override;
+    void ShowLinkError(const std::string& message) override;
+    void EnableLinkCommands(bool enabled) override;
+    void ShowClocks(const std::string& pcTime, const std::string& zlClock) override;
+    void ConfigurationChanged() override;
+    void ProgrammingFinished() override;
+    void Trace(const std::string& line) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildMenus();
+    QMenu* BuildFileMenu();
+    QMenu* BuildProgrammingMenu();
+    QMenu* BuildConfigMenu();
+    QMenu* BuildHelpMenu();
+    void BuildNotebook();
+    void BuildStatusBar();
+    void ApplyMenuLanguage();
+
+    int Lang() const { return settings_.Lang; }
+    LinkEngine& Engine();
+    void AskSaveChanges();
+    bool Load(const std::string& path);
+    // A failed or cancelled load leaves a fresh configuration.
+    void AfterOpen(bool loaded);
+    void Save();  // to the current file, or through Save As when there is none
+    void SaveAs();
+    void AfterSave();
+    bool Succeeded(const FileResult& result);  // shows the failure
+    void ShowFileName();                       // MessPanel and FileValueLabel
+    void ShowMessFileName();
+    void CheckTransmittersAgainstTXs(int usedTransmitters);
+    void CloseProgram();
+
+    Configuration config_;
+    ProgramSettings settings_;
+    ConfigFiles files_;
+    Prompter& prompter_;
+    SerialLink* link_ = nullptr;
+    TTrace* trace_ = nullptr;
+    bool printing_ = false;
+    bool busy_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace wex
