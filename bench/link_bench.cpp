@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "link/LinkEngine.h"
+#include "tests/support/NullLinkView.h"
 
 namespace {
 
@@ -17,19 +18,7 @@ struct NullPort : LinkPort {
     void StartTimer(int) override {}
 };
 
-struct NullView : LinkView {
-    void SetCablePanel(const std::string&, PanelColor) override {}
-    void AppendCablePanel(const std::string&) override {}
-    void SetMessPanel(const std::string&) override {}
-    void SetBusyCursor(bool) override {}
-    void Beep() override {}
-    void ShowLinkError(const std::string&) override {}
-    void EnableLinkCommands(bool) override {}
-    void ShowClocks(const std::string&, const std::string&) override {}
-    void ConfigurationChanged() override {}
-    void ProgrammingFinished() override {}
-    void Trace(const std::string&) override {}
-};
+using NullView = wex::test::NullLinkView;
 
 struct Bench {
     Configuration config;

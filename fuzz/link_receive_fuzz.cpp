@@ -14,6 +14,7 @@
 
 #include "link/FrameAssembler.h"
 #include "link/LinkEngine.h"
+#include "tests/support/NullLinkView.h"
 
 namespace {
 
@@ -34,19 +35,7 @@ struct CheckingPort : LinkPort {
     void StartTimer(int ticks) override { Require(ticks == kTicksAfterOpen || ticks == kTicksIdle || ticks == kTicksTransfer); }
 };
 
-struct NullView : LinkView {
-    void SetCablePanel(const std::string&, PanelColor) override {}
-    void AppendCablePanel(const std::string&) override {}
-    void SetMessPanel(const std::string&) override {}
-    void SetBusyCursor(bool) override {}
-    void Beep() override {}
-    void ShowLinkError(const std::string&) override {}
-    void EnableLinkCommands(bool) override {}
-    void ShowClocks(const std::string&, const std::string&) override {}
-    void ConfigurationChanged() override {}
-    void ProgrammingFinished() override {}
-    void Trace(const std::string&) override {}
-};
+using NullView = wex::test::NullLinkView;
 
 constexpr std::uint8_t kTypes[] = {111, 112, 113, 114, 115, 116, 120, 140, 250};
 

@@ -1,31 +1,10 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "FileFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace wex::testing {
 namespace {
 
-// Simulates a full disk for this process: writes beyond `bytes` fail (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int);
-};
+using wex::test::FileSizeLimit;
 
 class SaveFailureTest : public FilesTest {
 protected:

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "model/Settings.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace wex {
 namespace {
@@ -195,24 +196,7 @@ TEST_F(SettingsFile, FailedSaveReportsTheErrorAndCreatesNothing) {
     }
 }
 
-// Holds the size of files this process may write below the given size; fails writes even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit saved_{};
-};
+using wex::test::FileSizeLimit;
 
 TEST_F(SettingsFile, FailedWriteLeavesThePreviousFileIntact) {
     const std::string previous = "[Config]\nLang=1\n";
