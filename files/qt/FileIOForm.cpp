@@ -1,8 +1,9 @@
 #include "files/qt/FileIOForm.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScreen>
 
 #include "dialogs/Named.h"
 #include "dialogs/Wexmess.h"
@@ -26,9 +27,28 @@ QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMo
     return dialog;
 }
 
+// The dialogs' owner is hidden, so Qt would place them over it, in the screen's corner: centre
+// them over the window in use instead, or on the screen when none is. A dialog that was never
+// shown has no frame yet; it will get one like the window's.
+void CentreOverActiveWindow(QFileDialog* dialog) {
+    const QWidget* active = QApplication::activeWindow();
+    QRect frame = dialog->frameGeometry();
+    if (!active) {
+        frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    } else {
+        const QRect inner = active->geometry(), outer = active->frameGeometry();
+        if (frame == dialog->geometry())
+            frame += QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom());
+        frame.moveCenter(outer.center());
+    }
+    dialog->move(frame.topLeft());
+}
+
 std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString& lastOpenSavePath) {
     dialog->setWindowTitle(QString::fromUtf8(title));
     dialog->setDirectory(lastOpenSavePath.isEmpty() ? QCoreApplication::applicationDirPath() : lastOpenSavePath);
+    CentreOverActiveWindow(dialog);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
     return dialog->selectedFiles().first();
 }

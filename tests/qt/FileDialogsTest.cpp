@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "dialogs/Wexmess.h"
 #include "files/qt/FileIOForm.h"
 #include "tests/qt/DialogTestSupport.h"
 #include "ui/Wexlang.h"
+
+inline void PrintTo(const QPoint& point, std::ostream* os) { *os << '(' << point.x() << ", " << point.y() << ')'; }
 
 namespace wex {
 namespace {
@@ -46,11 +50,20 @@ protected:
         static_cast<QDialog&>(dialog).accept();  // public in QDialog, as the dialog's button calls it
     }
 
+    // Where the next dialog opens: the centre of its frame.
+    void RejectNotingTheCentre() {
+        WhenModal<QFileDialog>([this](QFileDialog& dialog) {
+            shownCentre = dialog.frameGeometry().center();
+            dialog.reject();
+        });
+    }
+
     QTemporaryDir dir;
     QString folder;
     TFileIOForm form;
     QString title, shownFolder;
     QStringList shownFiles;
+    QPoint shownCentre;
 };
 
 TEST_F(FileDialogs, OpenDialogOffersBothKindsAndReturnsTheChosenPath) {
@@ -85,6 +98,28 @@ TEST_F(FileDialogs, SaveDialogProposesSettingsWexEveryTime) {
     EXPECT_EQ(form.RunSaveDialog(lang::French, folder), folder + "/other.wex");
     EXPECT_EQ(title, "Enregistrement");
     EXPECT_EQ(shownFiles, QStringList{folder + "/Settings.wex"});
+}
+
+TEST_F(FileDialogs, OpenCentredOverTheActiveWindow) {
+    QWidget window;
+    window.setGeometry(30, 40, 320, 200);  // well away from the screen's centre
+    window.show();
+    window.activateWindow();
+    for (QDeadlineTimer deadline(5000); QApplication::activeWindow() != &window && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+
+    RejectNotingTheCentre();
+    form.RunOpenDialog(lang::English, folder);
+    EXPECT_EQ(shownCentre, window.frameGeometry().center());
+}
+
+TEST_F(FileDialogs, OpenCentredOnTheScreenWithoutAnActiveWindow) {
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    RejectNotingTheCentre();
+    form.RunSaveDialog(lang::English, folder);
+    // Give or take the frame it gets when first shown.
+    EXPECT_LE((shownCentre - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 8);
 }
 
 TEST_F(FileDialogs, SaveOnAnExistingFileLeavesTheQuestionToTheCaller) {

@@ -1,14 +1,15 @@
 // The main window against the controller simulator on a pseudo-terminal: read, save, reopen and
-// program back, as a user would with the menus.
+// program back, as a user would with the menus. zlsim needs POSIX pseudo-terminals, so there is
+// nothing to run on Windows.
+#ifndef _WIN32
 #include <QAction>
-#include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <algorithm>
+#include <memory>
 
 #include "link/qt/LinkLoop.h"
 #include "model/DayTime.h"
+#include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
 #include "ui/StatisticsPage.h"
 #include "ui/Wexlang.h"
@@ -18,30 +19,6 @@ namespace {
 
 constexpr int kQuietMs = 5000;
 
-// zlsim beside the test program in the build tree; it holds its image in `held` when it ends.
-class Simulator {
-public:
-    explicit Simulator(const QString& held) {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(Path(), {"--type", "4", "--fill", "500", "--interval", "100", "--save", held});
-        if (process_.waitForStarted() && process_.waitForReadyRead()) pty_ = process_.readLine().trimmed();
-    }
-    ~Simulator() {
-        if (process_.state() != QProcess::NotRunning) process_.kill();
-        process_.waitForFinished();
-    }
-    static QString Path() { return QCoreApplication::applicationDirPath() + "/tools/zlsim/zlsim"; }
-    const QString& Pty() const { return pty_; }
-    void Quit() {
-        process_.write("quit\n");
-        process_.waitForFinished();
-    }
-
-private:
-    QProcess process_;
-    QString pty_;
-};
-
 int UsedTransmitters(const TIOBuffer& image) {
     return static_cast<int>(std::count_if(image.Transmitters.begin(), image.Transmitters.end(),
                                           [](const TransmitterRecord& t) { return t.Used(); }));
@@ -50,12 +27,13 @@ int UsedTransmitters(const TIOBuffer& image) {
 class MainFormZlsimTest : public MainFormTest {
 protected:
     void SetUp() override {
-        if (!QFile::exists(Simulator::Path())) GTEST_SKIP() << "zlsim is not built";
-        simulator_ = std::make_unique<Simulator>(FilePath("held.wex"));
-        ASSERT_FALSE(simulator_->Pty().isEmpty());
+        // zlsim keeps its image in held.wex when it quits.
+        simulator_ = std::make_unique<e2e::ZlsimProcess>(
+            QStringList{"--type", "4", "--fill", "500", "--interval", "100", "--save", FilePath("held.wex")});
+        ASSERT_FALSE(simulator_->Path().isEmpty());
     }
     void StartOnSimulator(const QByteArray& config = {}) {
-        WriteSettings("[Config]\nCablePort=1\n" + config + "[Ports]\nCom1=" + simulator_->Pty().toUtf8() + "\n");
+        WriteSettings("[Config]\nCablePort=1\n" + config + "[Ports]\nCom1=" + simulator_->Path().toUtf8() + "\n");
         Start();
         ASSERT_TRUE(RunUntil([&] { return form->ReadZL->isEnabled(); }));
     }
@@ -69,7 +47,7 @@ protected:
     }
 
     const lang::SerialTexts& serial = lang::Serial(lang::English);
-    std::unique_ptr<Simulator> simulator_;
+    std::unique_ptr<e2e::ZlsimProcess> simulator_;
 };
 
 TEST_F(MainFormZlsimTest, ReadsSavesReopensAndProgramsBack) {
@@ -132,3 +110,4 @@ TEST_F(MainFormZlsimTest, TransmittersBeyondTheConfiguredCountAreAnnouncedThenLe
 
 }  // namespace
 }  // namespace wex::testing
+#endif
