@@ -1,13 +1,13 @@
 // Reading a configuration file: the 11-byte tag decides the layout, then the body is read whole.
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "files/FileFormats.h"
+#include "model/Utf8Path.h"
 
 namespace wex {
 namespace {
@@ -35,31 +35,28 @@ std::optional<Tag> FindTag(const std::vector<std::uint8_t>& bytes) {
     return std::nullopt;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // A file shorter than a tag has no system error of its own.
-std::string TagReadFailure(std::FILE* f) {
-    return std::ferror(f) && errno ? std::strerror(errno) : "Unexpected end of file";
+std::string TagReadFailure(const std::istream& in) {
+    return in.bad() && errno ? std::strerror(errno) : "Unexpected end of file";
 }
 
-bool ReadExactly(std::FILE* f, std::uint8_t* into, std::size_t count) {
-    return std::fread(into, 1, count, f) == count;
+bool ReadExactly(std::istream& in, std::uint8_t* into, std::size_t count) {
+    const auto wanted = static_cast<std::streamsize>(count);
+    return in.read(reinterpret_cast<char*>(into), wanted).gcount() == wanted;
 }
 
 }  // namespace
 
 FileResult ReadConfigBody(const std::string& path, FileBody& body) {
-    const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) return {FileStatus::OpenFailed, std::strerror(errno)};
-    std::vector<std::uint8_t> bytes(kTagSize);
     errno = 0;
-    if (!ReadExactly(f.get(), bytes.data(), kTagSize)) return {FileStatus::OpenFailed, TagReadFailure(f.get())};
+    std::ifstream in(PathOf(path), std::ios::binary);
+    if (!in) return {FileStatus::OpenFailed, std::strerror(errno ? errno : ENOENT)};
+    std::vector<std::uint8_t> bytes(kTagSize);
+    if (!ReadExactly(in, bytes.data(), kTagSize)) return {FileStatus::OpenFailed, TagReadFailure(in)};
     const std::optional<Tag> tag = FindTag(bytes);
     if (!tag) return {FileStatus::UnsupportedVersion, kUnsupportedVersionText};
     bytes.resize(tag->bodySize);
-    if (!ReadExactly(f.get(), bytes.data() + kTagSize, tag->bodySize - kTagSize))
+    if (!ReadExactly(in, bytes.data() + kTagSize, tag->bodySize - kTagSize))
         return {FileStatus::DiskError, kDiskErrorText};
     body = {tag->kind, std::move(bytes)};
     return {};

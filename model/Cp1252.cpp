@@ -34,10 +34,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 char CodePointToByte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    // A C1 control has a byte only where Windows-1252 leaves that byte undefined; at the other
+    // bytes of 0x80..0x9F stand other characters (0x85 is "…").
+    if (cp < 0xA0) return ByteToCodePoint(static_cast<unsigned char>(cp)) == cp ? static_cast<char>(cp) : '?';
     const auto it = std::find(kHigh.begin(), kHigh.end(), cp);
-    if (it != kHigh.end()) return static_cast<char>(0x80 + (it - kHigh.begin()));
-    if (cp >= 0x80 && cp < 0xA0) return static_cast<char>(cp);
-    return '?';
+    return it != kHigh.end() ? static_cast<char>(0x80 + (it - kHigh.begin())) : '?';
 }
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, 0 when malformed.

@@ -59,7 +59,11 @@ std::string FormatTimeHMS(double time) {
 DayStamp Now() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);  // the thread-safe form has its arguments the other way round there
+#else
     localtime_r(&t, &local);
+#endif
     return {EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
             EncodeTime(local.tm_hour, local.tm_min, local.tm_sec)};
 }

@@ -2,7 +2,7 @@
 #include "model/IOBuffer.h"
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
 #include <tuple>
 
 #include "model/DayTime.h"
@@ -79,19 +79,24 @@ auto AdvancedBytes(const TIOBuffer& b) {
                     b.POCSAGAddressDigitProgrammable, b.ESPATechnicalEventsOnGrpPagerNbr, b.AcknowledgeFLRO);
 }
 
-// Night times are compared by their bits: a damaged file may hold a NaN, which would otherwise
-// never equal itself and leave a freshly loaded image "modified" for ever.
 auto GeneralBytes(const TIOBuffer& b) {
-    return std::make_tuple(b.Language, b.NumberingMode, b.QuitEnabled, b.QuitCodeMode, b.TeleQuitEnabled,
-                           b.RS232Function, b.IdPS, b.IdZL, b.RelayContact, b.NightMode,
-                           std::bit_cast<std::uint64_t>(b.NightStart), std::bit_cast<std::uint64_t>(b.NightEnd),
-                           b.RelayMode);
+    return std::tie(b.Language, b.NumberingMode, b.QuitEnabled, b.QuitCodeMode, b.TeleQuitEnabled, b.RS232Function,
+                    b.IdPS, b.IdZL, b.RelayContact, b.NightMode, b.RelayMode);
+}
+
+// Compared as doubles, so 0 and -0 are the same time. A damaged file may hold a NaN, which never
+// equals itself and would leave a freshly loaded image "modified" for ever: two NaNs count as equal.
+bool SameTime(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool SameNight(const TIOBuffer& a, const TIOBuffer& b) {
+    return SameTime(a.NightStart, b.NightStart) && SameTime(a.NightEnd, b.NightEnd);
 }
 
 }  // namespace
 
 bool IsModified(const TIOBuffer& image, const TIOBuffer& snapshot) {
-    return GeneralBytes(image) != GeneralBytes(snapshot) || AdvancedBytes(image) != AdvancedBytes(snapshot) ||
+    return GeneralBytes(image) != GeneralBytes(snapshot) || !SameNight(image, snapshot) ||
+           AdvancedBytes(image) != AdvancedBytes(snapshot) ||
            image.QuitTransmitters != snapshot.QuitTransmitters || !image.UserField1.SameText(snapshot.UserField1) ||
            !image.UserField2.SameText(snapshot.UserField2) || !image.UserField3.SameText(snapshot.UserField3) ||
            !std::equal(image.Transmitters.begin(), image.Transmitters.end(), snapshot.Transmitters.begin(),

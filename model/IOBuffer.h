@@ -1,6 +1,6 @@
 #pragma once
 // The configuration image of one controller: every field of the 9893-byte record by name.
-// The byte layout lives only in the codec (IOBufferCodec.cpp).
+// The byte layout lives only in ImageLayout.h, which the codec and the dump both walk.
 #include <array>
 #include <cstdint>
 #include <span>

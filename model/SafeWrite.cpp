@@ -1,40 +1,67 @@
 #include "model/SafeWrite.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #ifdef _WIN32
 #include <io.h>
-#define wex_fsync(fd) _commit(fd)
-#define wex_fileno(f) _fileno(f)
 #else
 #include <unistd.h>
-#define wex_fsync(fd) ::fsync(fd)
-#define wex_fileno(f) ::fileno(f)
 #endif
 
+#include "model/Utf8Path.h"
+
 namespace wex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Streams keep no error code of their own; errno holds the system's reason.
+std::string SystemError(int fallback) { return std::strerror(errno ? errno : fallback); }
+
+// Forces the data onto the disk, so that the rename cannot reach it before the data does.
+bool SyncToDisk(const fs::path& file) {
+#ifdef _WIN32
+    const int fd = _wopen(file.c_str(), _O_WRONLY | _O_BINARY);
+    if (fd < 0) return false;
+    const bool synced = _commit(fd) == 0;
+    return _close(fd) == 0 && synced;
+#else
+    const int fd = ::open(file.c_str(), O_RDONLY);  // any descriptor syncs the file's data
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+#endif
+}
+
+std::string WriteWhole(const fs::path& file, std::string_view data) {
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return SystemError(EACCES);
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.close();
+    if (!out) return SystemError(ENOSPC);
+    return SyncToDisk(file) ? std::string() : SystemError(EIO);
+}
+
+}  // namespace
 
 std::string WriteFileReplacing(const std::string& path, std::string_view data) {
-    const std::string tmp = path + ".tmp~";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return std::strerror(errno);
-    const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size() && std::fflush(f) == 0 &&
-                         wex_fsync(wex_fileno(f)) == 0;
-    const int err = errno ? errno : ENOSPC;
-    if (std::fclose(f) != 0 || !written) {
-        std::remove(tmp.c_str());
-        return std::strerror(written ? errno : err);
-    }
+    const fs::path target = PathOf(path);
+    fs::path tmp = target;
+    tmp += ".tmp~";
+    std::string error = WriteWhole(tmp, data);
     std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
-        return ec.message();
+    if (error.empty()) {
+        fs::rename(tmp, target, ec);
+        if (ec) error = ec.message();
     }
-    return {};
+    if (!error.empty()) fs::remove(tmp, ec);
+    return error;
 }
 
 }  // namespace wex

@@ -10,6 +10,7 @@
 
 #include "model/Cp1252.h"
 #include "model/SafeWrite.h"
+#include "model/Utf8Path.h"
 
 // Byte mode: the Windows-1252 bytes of the file pass through SimpleIni unchanged, and no Unicode
 // converter has to be linked. Debian's header keeps the template bodies behind SI_IMPLEMENTATION
@@ -40,10 +41,10 @@ struct SettingsIni : Ini {
 
 // A missing file leaves the ini empty; false when the file exists but cannot be read.
 bool LoadExisting(Ini& ini, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOf(path), std::ios::binary);
     if (!in) {
         std::error_code ec;
-        return !std::filesystem::exists(path, ec);
+        return !std::filesystem::exists(PathOf(path), ec);
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return false;
@@ -179,16 +180,27 @@ void WritePorts(Ini& ini, const ProgramSettings& s) {
 
 // Only the last level is created: a missing parent means the location is wrong, not new.
 std::string EnsureFolder(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const std::filesystem::path folder = PathOf(path).parent_path();
     std::error_code ec;
     if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
     std::filesystem::create_directory(folder, ec);
     return ec ? ec.message() : std::string();
 }
 
+// In UTF-8 like every path of the program. Windows hands the narrow environment over in its ANSI
+// code page, so there it is read wide: the folder of a user called Müller must still be found.
 std::string EnvironmentValue(const char* name) {
+#ifdef _WIN32
+    const std::string_view narrowName(name);
+    const std::wstring wideName(narrowName.begin(), narrowName.end());
+    const wchar_t* value = _wgetenv(wideName.c_str());
+    if (!value) return "";
+    const std::u8string utf8 = std::filesystem::path(value).u8string();
+    return std::string(utf8.begin(), utf8.end());
+#else
     const char* value = std::getenv(name);
     return value ? value : "";
+#endif
 }
 
 }  // namespace

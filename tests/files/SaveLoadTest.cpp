@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "FileFixture.h"
+#include "model/Utf8Path.h"
 
 namespace wex::testing {
 namespace {
@@ -60,6 +62,20 @@ TEST_F(FilesTest, SaveAsWritesV51UnderTheChosenName) {
     EXPECT_EQ(settings.Last1, chosen);
     EXPECT_EQ(settings.Last2, old);
     EXPECT_FALSE(config.IsModified());
+}
+
+// Paths are UTF-8 whatever the platform's own encoding of file names.
+TEST_F(FilesTest, FolderAndFileNamesWithAccents) {
+    const std::string folder = Path("Donn\u00E9es");
+    std::filesystem::create_directory(PathOf(folder));
+    const std::string path = folder + "/R\u00E9sidence \u00DC.wex";
+    config.image.IdZL = 7;
+    ASSERT_TRUE(files.SaveConfigFileAs(path).Ok());
+    EXPECT_EQ(ReadBytes(PathOf(path)).size(), kImageSize);
+    config.Renew(settings.Lang);
+    ASSERT_TRUE(files.LoadConfigFile(path).Ok());
+    EXPECT_EQ(config.image.IdZL, 7);
+    EXPECT_EQ(settings.Last1, path);
 }
 
 TEST_F(FilesTest, SaveBeforeAnyFileAsksForSaveAs) {

@@ -86,12 +86,27 @@ TEST(IOBuffer, ModifiedFollowsTheComparedFieldsOnly) {
     }
 }
 
-TEST(IOBuffer, DamagedNightTimeStillEqualsItsSnapshot) {
-    TIOBuffer image;
-    image.ResetImage(0);
-    image.NightStart = std::nan("");
-    const TIOBuffer snapshot = image;
-    EXPECT_FALSE(IsModified(image, snapshot));
+TEST(IOBuffer, NightTimesCompareAsDoubles) {
+    const double nan = std::nan("");
+    const struct {
+        const char* what;
+        double snapshot, image;
+        bool modified;
+    } cases[] = {
+        {"damaged time against itself", nan, nan, false},
+        {"midnight written as minus zero", -0.0, 0.0, false},
+        {"damaged time against a time", 0.75, nan, true},
+    };
+    for (const auto& c : cases) {
+        for (double TIOBuffer::*field : {&TIOBuffer::NightStart, &TIOBuffer::NightEnd}) {
+            TIOBuffer snapshot;
+            snapshot.ResetImage(0);
+            TIOBuffer image = snapshot;
+            snapshot.*field = c.snapshot;
+            image.*field = c.image;
+            EXPECT_EQ(IsModified(image, snapshot), c.modified) << c.what;
+        }
+    }
 }
 
 TEST(ShortString, OverlongLengthReadsAsItsFirstCharacters) {

@@ -119,6 +119,15 @@ TEST_F(SettingsFile, FreshFileHoldsTheKeysInTheirOrderInANewFolder) {
               "[Setups]\nLast1=\nLast2=\nLastOpenSavePath=\n");
 }
 
+// Paths are UTF-8 whatever the platform's own encoding of file names.
+TEST_F(SettingsFile, FolderWithAccentsIsCreatedAndReadBack) {
+    const std::string path = (dir_ / "R\u00E9glages \u00DC" / "WEX5.INI").string();
+    ProgramSettings settings;
+    settings.Lang = 0;
+    ASSERT_EQ(SaveSettings(path, settings), "");
+    EXPECT_EQ(LoadSettings(path), settings);
+}
+
 TEST_F(SettingsFile, UnknownKeysSectionsAndCommentsSurviveASave) {
     Write(Path(), "[Config]\nlang=0\n; set by the site engineer\nExtra=keep me\n\n[Custom]\nKey=value\n");
     ProgramSettings settings = LoadSettings(Path());
