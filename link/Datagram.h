@@ -32,11 +32,13 @@ public:
 
     // Holds a received frame (bytes 0..L, the check excluded) for parsing.
     void Load(std::span<const std::uint8_t> frameWithoutCheck);
+    // The frame held: bytes 0..L of the last one built or loaded.
     std::span<const std::uint8_t> Bytes() const { return {data_.data(), size_}; }
-    std::uint8_t Type() const { return size_ > 7 ? data_[7] : 0; }
+    // The whole array; behind the frame held lies what earlier frames left.
+    std::span<const std::uint8_t> Array() const { return data_; }
 
 private:
-    std::array<std::uint8_t, kFrameBufferSize + 2> data_{};
+    std::array<std::uint8_t, kFrameBufferSize> data_{};
     std::size_t size_ = 0;
 };
 
@@ -53,8 +55,8 @@ void AddQuitItems(TDataGram& d, const TIOBuffer& image, int entries);           
 void AddSlaveItem(TDataGram& d, const TIOBuffer& image, int half);                                   // 24 (1), 26 (2)
 void AddClockItem(TDataGram& d, const CivilDateTime& now);                                           // 30
 
-// Stores every item of the held frame into the image. False when an item is unknown or invalid;
-// the items before it stay stored.
+// Stores every item of the held frame into the image. False when an item is unknown or invalid,
+// or its value would reach past the array; the items before it stay stored.
 bool ParseDatagram(const TDataGram& d, TIOBuffer& image);
 
 }  // namespace wex

@@ -1,9 +1,9 @@
 // Parsing of a received data block into the image.
 //
 // The controller's item values have fixed widths and are read at those widths whatever the item's
-// length byte says; the length byte only tells where the next item starts. A value that would reach
-// past the last byte of the held frame (offset L) cannot be trusted at all: such an item makes the
-// block invalid, like an unknown tag, so nothing beyond the frame is ever read.
+// length byte says; the length byte only tells where the next item starts. A value at the end of a
+// frame thus takes its last bytes from what the datagram's array still holds behind the frame; one
+// that would reach past the array itself makes the block invalid, like an unknown tag.
 #include <algorithm>
 #include <optional>
 
@@ -102,7 +102,7 @@ bool ParseDatagram(const TDataGram& d, TIOBuffer& image) {
     for (std::size_t at = kFirstItem; at + 2 <= frame.size(); at += 2u + frame[at + 1]) {
         const std::uint8_t t = frame[at];
         const std::uint8_t length = frame[at + 1];
-        const Bytes value = frame.subspan(at + 2);
+        const Bytes value = d.Array().subspan(at + 2);
         const auto width = ValueWidth(t, length);
         if (!width || value.size() < *width || !StoreItem(t, length, value, image)) return false;
     }

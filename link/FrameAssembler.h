@@ -19,6 +19,8 @@ public:
     // The complete frame after Result::Frame: bytes 0..L+2; empty after any other result. It stays
     // readable until the next Receive, although the assembler already starts afresh.
     std::span<const std::uint8_t> Frame() const;
+    // The whole receive buffer; behind the frame lies what earlier bytes left there.
+    std::span<const std::uint8_t> Buffer() const { return buffer_; }
     void Reset();  // expected length 3000, count 0
 
 private:

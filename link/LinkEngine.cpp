@@ -18,9 +18,6 @@ std::string TwoDigits(int v) {
     return buf;
 }
 
-// A status datagram too short for its clock shows zeros rather than whatever an earlier frame left.
-std::uint8_t ByteAt(std::span<const std::uint8_t> frame, std::size_t at) { return at < frame.size() ? frame[at] : 0; }
-
 // The controller counts years from 1900 or 2000 in one byte; 97 and later are taken as the 1900s.
 std::string YearText(int y) {
     if (y >= 97) return "19" + std::to_string(y);
@@ -28,8 +25,9 @@ std::string YearText(int y) {
     return "200" + std::to_string(y);
 }
 
-std::string ControllerClock(std::span<const std::uint8_t> frame, bool monthFirst) {
-    auto part = [&](std::size_t i) { return ByteAt(frame, kClockOffset + i); };
+// The clock is read at its fixed place in the receive buffer, whatever the status datagram's length.
+std::string ControllerClock(std::span<const std::uint8_t> buffer, bool monthFirst) {
+    auto part = [&](std::size_t i) { return buffer[kClockOffset + i]; };
     const std::string day = TwoDigits(part(2)), month = TwoDigits(part(1));
     const std::string date = (monthFirst ? month + "." + day : day + "." + month) + "." + YearText(part(0));
     const std::string text =
@@ -170,10 +168,9 @@ void LinkEngine::HandleStatus() {
 void LinkEngine::AnswerStatus() {
     view_.SetBusyCursor(false);
     linkUp_ = true;
-    const auto frame = assembler_.Frame();
-    zlClock_ = ControllerClock(frame, settings_.DatUS);
+    zlClock_ = ControllerClock(assembler_.Buffer(), settings_.DatUS);
     const std::string previous = zlVersion_;
-    zlVersion_ = ControllerVersion(frame);
+    zlVersion_ = ControllerVersion(assembler_.Frame());
     if (zlVersion_ != previous) view_.ConfigurationChanged();
     ShowLinkStatus(140);
     port_.StartTimer(kTicksIdle);

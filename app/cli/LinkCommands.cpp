@@ -48,16 +48,18 @@ public:
         return kExitOk;
     }
 
-    // Starts an operation and runs it to its end; what the end datagram left queued still goes
-    // out. Errors shown while waiting for the controller do not count against it.
+    // Starts an operation and runs it to its end. What the engine left queued still goes out, the
+    // end datagram 25 as well as the 250 that answers a bad frame. Errors shown while waiting for
+    // the controller do not count against it.
     int Run(const std::function<void()>& start) {
         view.ForgetError();
         start();
         const bool ended = RunLinkUntil(
             link_, [this] { return Engine().operation() == Operation::Idle || !Engine().PortOpen(); }, kQuietMs);
-        if (!view.Error().empty()) return kExitLinkError;
-        if (!ended || !Engine().PortOpen()) return NoAnswer();
+        const bool portLost = !Engine().PortOpen();
         link_.ClosePort();
+        if (!view.Error().empty()) return kExitLinkError;
+        if (!ended || portLost) return NoAnswer();
         return kExitOk;
     }
 

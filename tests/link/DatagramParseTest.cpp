@@ -6,14 +6,19 @@
 namespace wex::test {
 namespace {
 
-// Parses a data block whose payload is given byte for byte, length bytes included.
+// A data block as it is held for parsing (no check bytes), its payload given byte for byte.
+Bytes Block(const Bytes& payload) {
+    const std::size_t length = 7 + payload.size();
+    Bytes frame = {0x18, 0x50, 0x02, 0x08, 0x65, static_cast<std::uint8_t>(length & 0xFF),
+                   static_cast<std::uint8_t>(length >> 8), 111};
+    frame.resize(length + 1);
+    std::copy(payload.begin(), payload.end(), frame.begin() + 8);
+    return frame;
+}
+
 bool ParsePayload(const Bytes& payload, TIOBuffer& image) {
-    Bytes frame = {0x18, 0x50, 0x02, 0x08, 0x65, 0, 0, 111};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    frame[5] = static_cast<std::uint8_t>((frame.size() - 1) & 0xFF);
-    frame[6] = static_cast<std::uint8_t>((frame.size() - 1) >> 8);
     TDataGram d;
-    d.Load(frame);
+    d.Load(Block(payload));
     return ParseDatagram(d, image);
 }
 
@@ -154,20 +159,34 @@ TEST_F(ParseTest, ValuesHaveTheirTagsWidthWhateverTheLengthByte) {
     ASSERT_TRUE(ParsePayload({0x51, 3, 7, 0x99, 0x99, 0x52, 200, 2}, image));
     EXPECT_EQ(image.Language, 7);
     EXPECT_EQ(image.NumberingMode, 2);
+    // A lone tag in the last byte is no item: an item starts at offset L - 1 at the latest.
+    EXPECT_TRUE(ParsePayload({0x52, 1, 1, 0x69}, image));
 }
 
-TEST_F(ParseTest, ValueReachingPastTheFrameMakesTheBlockInvalid) {
-    const Bytes truncated[] = {
-        {0x51, 0},                        // one-byte value missing
-        {0x5E, 3, 1, 20, 0},              // night needs seven
-        {0x64, 9, 1, 0, 5, 0, 1, 2, 3},   // nine announced, seven held
-        {0x66, 1, 3},                     // index without a code
-        {0x68, 2, 1, 1},                  // sixteen slaves
+// The value widths hold even at the end of a frame: the bytes behind it are what the datagram's
+// array still holds from the frame before. Only the end of the array itself stops a value.
+TEST_F(ParseTest, ValueBeyondTheFrameComesFromTheArrayButNeverFromPastIt) {
+    TDataGram d;
+    d.Load(Block({0x51, 1, 1, 0x52, 1, 1, 0x5E, 7, 2, 22, 30, 0, 6, 45, 0}));
+    d.Load(Block({0x51, 1, 3, 0x52, 1, 3, 0x5E, 2, 1, 21}));
+    ASSERT_TRUE(ParseDatagram(d, image));
+    EXPECT_EQ(image.NightMode, 1);
+    EXPECT_EQ(image.NightStart, EncodeTime(21, 30, 0));
+    EXPECT_EQ(image.NightEnd, EncodeTime(6, 45, 0));
+
+    // A block filling the whole array, skipped items first, whose last item starts in its last
+    // two bytes.
+    Bytes payload;
+    auto skipped = [&](std::uint8_t length) {
+        payload.insert(payload.end(), {0x65, length});
+        payload.resize(payload.size() + length);
     };
-    for (const Bytes& payload : truncated) EXPECT_FALSE(ParsePayload(payload, image)) << int(payload[0]);
-    // Exactly filling the frame is fine, and a lone tag in the last byte is no item at all.
-    EXPECT_TRUE(ParsePayload({0x52, 1, 1, 0x69}, image));
-    EXPECT_EQ(image.NumberingMode, 1);
+    for (int i = 0; i < 11; ++i) skipped(255);
+    skipped(161);
+    payload.insert(payload.end(), {0x51, 0});
+    ASSERT_EQ(Block(payload).size(), kFrameBufferSize);
+    EXPECT_FALSE(ParsePayload(payload, image));
+    EXPECT_EQ(image.Language, 3);
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ TEST_F(Wexcli, ProgramSendsTheCompactedFile) {
     EXPECT_TRUE(EncodeImage(expected) == EncodeImage(actual)) << DumpDifferences(expected, actual);
 }
 
+// The controller is told of the bad frame before wexcli ends; it would otherwise wait for the
+// acknowledgement far beyond the test.
+TEST_F(Wexcli, CrcErrorIsAnsweredBeforeExiting) {
+    ZlsimProcess zlsim({"--interval", "50", "--session-timeout", "600000", "--fault", "crc@read:2"});
+
+    ASSERT_EQ(RunWexcli({"read", "--port", zlsim.Path(), "--type", "4", File("read.wex")}).code, 1);
+
+    EXPECT_TRUE(zlsim.WaitForLine("read abandoned"));
+}
+
 // A panel text as wexcli prints it, without the blank that keeps it off the panel's edge.
 std::string Printed(const char* panelText) { return std::string(panelText).substr(1); }
 
