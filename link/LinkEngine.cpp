@@ -59,10 +59,16 @@ void LinkEngine::PortOpened() {
     ShowLinkStatus(0);
 }
 
+// An exchange that loses its port can never be answered; without ending it here the busy cursor
+// would stay, and the next port's first status datagram would resume it unasked.
 void LinkEngine::PortClosed() {
     portOpen_ = false;
     linkUp_ = false;
     assembler_.Reset();
+    if (operation_ != Operation::Idle) {
+        view_.SetBusyCursor(false);
+        AbandonOperation(249);
+    }
     ShowLinkStatus(0);
 }
 
@@ -212,14 +218,18 @@ void LinkEngine::LinkError(int code) {
     view_.SetBusyCursor(false);
     if (code == 3) Send(250);
     view_.SetCablePanel("", PanelColor::ButtonFace);
+    AbandonOperation(code);
+    port_.DiscardInput();
+    assembler_.Reset();
+    port_.StartTimer(kTicksIdle);
+}
+
+void LinkEngine::AbandonOperation(int code) {
     view_.SetMessPanel("");
     view_.Beep();
     view_.ShowLinkError(lang::LinkErrorMessage(settings_.Lang, code));
-    port_.DiscardInput();
-    assembler_.Reset();
     operation_ = Operation::Idle;
     step_ = 255;
-    port_.StartTimer(kTicksIdle);
 }
 
 int LinkEngine::Period() const {

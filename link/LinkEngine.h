@@ -87,6 +87,7 @@ private:
     void EndReading();
     void ClearVersion();
     void LinkError(int code);
+    void AbandonOperation(int code);  // message, beep and error box; back to Idle
     int Period() const;
     // Programming and the clock (LinkProgramming.cpp).
     void BeginProgramming();

@@ -28,7 +28,7 @@ const Fault kFaults[] = {
 
 enum class Phase { Reading, Programming };
 
-class LinkErrors : public LinkTest, public ::testing::WithParamInterface<std::tuple<Phase, Fault>> {
+class PhaseTest : public LinkTest {
 protected:
     void EnterPhase(Phase phase) {
         Connect();
@@ -46,6 +46,9 @@ protected:
         port.Clear();
     }
 };
+
+class LinkErrors : public PhaseTest, public ::testing::WithParamInterface<std::tuple<Phase, Fault>> {};
+class PortLoss : public PhaseTest, public ::testing::WithParamInterface<Phase> {};
 
 TEST_P(LinkErrors, EndIdleWithTheirMessageAndTheNextReadWorks) {
     const auto& [phase, fault] = GetParam();
@@ -77,6 +80,22 @@ TEST_P(LinkErrors, EndIdleWithTheirMessageAndTheNextReadWorks) {
     EXPECT_EQ(view.mess, " Reading successful");
     EXPECT_EQ(view.errors.size(), 1u);
 }
+
+// Choosing another port mid-exchange must not leave the busy cursor, nor resume the exchange on
+// the next port's first status datagram.
+TEST_P(PortLoss, ClosingThePortEndsTheExchange) {
+    EnterPhase(GetParam());
+    engine.PortClosed();
+    EXPECT_EQ(engine.operation(), Operation::Idle);
+    EXPECT_FALSE(view.busy);
+    EXPECT_EQ(view.errors, std::vector<std::string>{"No answer from Zorvalink"});
+
+    engine.PortOpened();
+    Deliver(StatusFrame());
+    EXPECT_EQ(port.SentTypes(), std::vector<int>{11}) << "a plain status answer, nothing resumed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, PortLoss, ::testing::Values(Phase::Reading, Phase::Programming));
 
 INSTANTIATE_TEST_SUITE_P(Faults, LinkErrors,
                          ::testing::Combine(::testing::Values(Phase::Reading, Phase::Programming),
