@@ -13,8 +13,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 8;  // start .. type
 constexpr std::size_t kCheckSize = 2;
 
-std::uint8_t Low(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
-std::uint8_t High(int v) { return static_cast<std::uint8_t>((v >> 8) & 0xFF); }
 
 // Hour, minute and second of a time of day; milliseconds are dropped, not rounded.
 std::array<std::uint8_t, 3> TimeOfDay(double time) {

@@ -15,6 +15,10 @@ inline constexpr std::size_t kFrameBufferSize = 3000;
 inline constexpr std::uint8_t kFrameStart = 0x18;
 inline constexpr std::uint8_t kFrameMarker = 0x02;
 
+// The two bytes of a 16-bit field, low first on the wire.
+inline std::uint8_t Low(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
+inline std::uint8_t High(int v) { return static_cast<std::uint8_t>((v >> 8) & 0xFF); }
+
 // CRC-16/KERMIT of the first `count` bytes. A frame checked over its own check bytes gives 0.
 std::uint16_t ComputeCheck(const std::uint8_t* bytes, std::size_t count);
 

@@ -10,6 +10,8 @@ namespace {
 
 using wex::TIOBuffer;
 using wex::TransmitterRecord;
+using wex::Low;
+using wex::High;
 
 constexpr int kRecordsPerBlock = 200;
 constexpr std::size_t kLongestTransmitterItem = 11;
@@ -17,8 +19,6 @@ static_assert(10 + kRecordsPerBlock * kLongestTransmitterItem <= wex::kFrameBuff
               "a transmitter block must fit the program's receive buffer");
 constexpr std::uint8_t kLast300Tag = 0xA0;  // read from a Zorvalink 4, never programmed
 
-std::uint8_t Low(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
-std::uint8_t High(int v) { return static_cast<std::uint8_t>((v >> 8) & 0xFF); }
 
 // The controller keeps external numbers when the number mode uses them, else floor and room.
 bool StoresExtNumbers(const TIOBuffer& image) { return image.NumberingMode == 0 && image.ExtNumbering == 1; }
