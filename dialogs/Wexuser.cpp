@@ -17,12 +17,15 @@ namespace wex {
 namespace {
 
 constexpr int kNoteLength = static_cast<int>(ShortString<40>::kMax);
+constexpr int kEditPadding = 12;  // a line edit's frame and inner margins, with room to spare
 
 QString NoteText(const ShortString<40>& field) { return QString::fromStdString(Cp1252ToUtf8(field.Bytes())); }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const ShortString<40>& field) {
     auto* edit = Named<QLineEdit>(name, NoteText(field), parent);
     edit->setMaxLength(kNoteLength);
+    // A full note shows whole: forty digits, as wide as the widest ordinary characters.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(kNoteLength, '0')) + kEditPadding);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Qt::white);
     edit->setPalette(palette);

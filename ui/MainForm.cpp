@@ -1,11 +1,11 @@
 // The main window's start-up and the parts of the window outside the menus.
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -48,7 +48,6 @@ QLabel* StatusPanel(const char* name, int width) {
 
 TMainForm::TMainForm(Prompter& prompter)
     : settings_(LoadSettings(SettingsPath())), files_(config_, settings_), prompter_(prompter) {
-    QGuiApplication::setApplicationDisplayName(kProgramTitle);
     setWindowTitle(kProgramTitle);
     BuildWindow();
     config_.Renew(Lang());
@@ -56,6 +55,7 @@ TMainForm::TMainForm(Prompter& prompter)
     MainTabs->setCurrentIndex(0);
     DisplayConfiguration();
     files_.ClearFileName();
+    CentreOnScreen();
 }
 
 void TMainForm::Attach(SerialLink& link, TTrace& trace) {
@@ -78,11 +78,14 @@ void TMainForm::BuildWindow() {
     ZorvalinkTypeValueLabel->setGeometry(576, 6, 100, 20);
     BuildNotebook();
     BuildStatusBar();
-
     // Not resizable: the window keeps the size of its menu bar, client area and status bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Only once the menus carry their captions does the menu bar have its height.
+void TMainForm::CentreOnScreen() {
     adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
 void TMainForm::BuildNotebook() {

@@ -1,12 +1,27 @@
 // Closing the main window, which ends the program.
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <exception>
 
 #include "link/qt/SerialLink.h"
 #include "ui/Prompter.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
+namespace {
+
+// The reason the settings could not be written, empty when they were. A fault of the settings
+// layer must not end the program before the user has been offered to save the configuration.
+std::string WriteSettings(const ProgramSettings& settings) {
+    try {
+        return SaveSettings(SettingsPath(), settings);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+}  // namespace
 
 void TMainForm::ExitClick() { close(); }
 
@@ -25,10 +40,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The previous settings file stays as it was when writing fails; the user learns which file
+// and why, and is still offered to save the configuration.
 void TMainForm::CloseProgram() {
     closing_ = true;
-    if (const std::string error = SaveSettings(SettingsPath(), settings_); !error.empty())
-        prompter_.Error(kProgramTitle, QString::fromStdString(error));
+    if (const std::string error = WriteSettings(settings_); !error.empty())
+        prompter_.Error(kProgramTitle, QString("The settings could not be saved to %1: %2")
+                                           .arg(QDir::toNativeSeparators(QString::fromStdString(SettingsPath())),
+                                                QString::fromStdString(error)));
     AskSaveChanges();
     if (Engine().PortOpen()) link_->ClosePort();
     QCoreApplication::quit();

@@ -10,12 +10,13 @@
 
 namespace wex {
 
-// There is no cancel: whatever the answer, the command goes on.
+// There is no cancel: whatever the answer, the command goes on. Yes runs the Save command, so the
+// window shows the file written even where the command that asked redraws nothing (programming).
 void TMainForm::AskSaveChanges() {
     if (!config_.IsModified()) return;
     const lang::EditorTexts& texts = lang::Editors(Lang());
     const lang::SettingsTexts& buttons = lang::Settings(Lang());
-    if (prompter_.Confirm(texts.DataModified, texts.SaveQuestion, buttons.Yes, true, buttons.No)) Save();
+    if (prompter_.Confirm(texts.DataModified, texts.SaveQuestion, buttons.Yes, true, buttons.No)) SaveFileClick();
 }
 
 void TMainForm::NewConfiguration() {

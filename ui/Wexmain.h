@@ -133,6 +133,7 @@ protected:
 
 private:
     void BuildWindow();
+    void CentreOnScreen();
     void BuildMenus();
     QMenu* BuildFileMenu();
     QMenu* BuildProgrammingMenu();

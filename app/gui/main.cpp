@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     instanceLock.setStaleLockTime(0);  // only a lock whose process has died is stale, however old
     if (!instanceLock.tryLock()) return 0;
 
-    QGuiApplication::setApplicationDisplayName("Wex - Zorvalink Programming Software");
+    // The program's title is the main window's caption and the title of its message boxes. It is
+    // not made Qt's application display name, which Qt would append to every dialog's caption.
     // The windows have fixed sizes; a compact font keeps every caption and all seven tabs in view.
     QApplication::setFont(QFont("Arial", 9));
     wex::QtPrompter prompter;

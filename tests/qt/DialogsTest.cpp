@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimeEdit>
 
 #include "dialogs/WexAbout.h"
@@ -226,6 +227,18 @@ TEST_F(NotesDialog, CancelLeavesAllThreeFields) {
     form.AbanButton->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_EQ(image, before);
+}
+
+TEST_F(NotesDialog, EachFieldShowsAFullNoteWhole) {
+    const QString note = QString::fromUtf8("Résidence des Tilleuls, aile B, étage 3.");
+    ASSERT_EQ(note.size(), 40);
+    TUserForm form(nullptr, image, lang::French, {});
+    form.show();
+    for (const QLineEdit* edit : {form.UserEdit1, form.UserEdit2, form.UserEdit3}) {
+        // The text's room: the frame and Qt's two-pixel inner margins off both sides.
+        const int room = edit->width() - 2 * (edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
+        EXPECT_GE(room, edit->fontMetrics().horizontalAdvance(note)) << edit->objectName().toStdString();
+    }
 }
 
 TEST_F(NotesDialog, EnteringAFieldShowsItsLengthHint) {

@@ -1,5 +1,7 @@
 // Closing the main window: refused while printing, else settings written and changes offered.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "model/Settings.h"
 #include "tests/qt/MainFormFixture.h"
@@ -35,6 +37,42 @@ TEST_F(MainFormTest, ClosingWritesTheSettingsThenOffersToSaveChanges) {
     EXPECT_EQ(saved.Lang, 1);
     EXPECT_EQ(saved.GridWid[3], 140);
 }
+
+// Where the settings file should go, something stands in the way.
+struct SettingsObstacle {
+    const char* name;
+    const char* path;  // below the settings folder's parent
+    bool folder;       // a folder there, else an empty file
+};
+void PrintTo(const SettingsObstacle& obstacle, std::ostream* os) { *os << obstacle.name; }
+
+class MainFormSettingsFailureTest : public MainFormTest, public ::testing::WithParamInterface<SettingsObstacle> {};
+
+TEST_P(MainFormSettingsFailureTest, IsReportedWithTheFileAndChangesAreStillOffered) {
+    Start();
+    const QString parent = QFileInfo(QFileInfo(SettingsFile()).absolutePath()).absolutePath();
+    const QString obstacle = parent + "/" + GetParam().path;
+    if (GetParam().folder)
+        ASSERT_TRUE(QDir().mkpath(obstacle));
+    else
+        WriteFile(obstacle, "");
+    Image().RelayMode = 2;
+    const QString saved = FilePath("site1.wex");
+    prompter.answers = {true};
+    prompter.fileNames = {saved};
+    form->Exit->trigger();
+
+    ASSERT_EQ(prompter.Kinds(), QStringList({"error", "confirm", "save"}));
+    EXPECT_TRUE(prompter.asked[0].message.startsWith("The settings could not be saved to " +
+                                                     QDir::toNativeSeparators(SettingsFile())))
+        << prompter.asked[0].message.toStdString();
+    EXPECT_EQ(ReadRecord(saved).RelayMode, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, MainFormSettingsFailureTest,
+                         ::testing::Values(SettingsObstacle{"FileForTheFolder", "Wex", false},
+                                           SettingsObstacle{"FolderForTheFile", "Wex/WEX5.INI", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wex::testing

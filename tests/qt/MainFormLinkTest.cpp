@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "tests/qt/MainFormFixture.h"
+#include "ui/StatisticsPage.h"
 #include "ui/Wexlang.h"
 
 namespace wex::testing {
@@ -67,6 +68,22 @@ TEST_F(MainFormTest, ProgrammingAnUnknownControllerStopsAtTheTypeCheckAfterCompa
     EXPECT_EQ(prompter.asked[2].message, lang::Main(lang::English).ZLTypeMismatch);
     EXPECT_EQ(Image().Transmitter(1).IDCode, 5);
     EXPECT_EQ(link->Engine().operation(), Operation::Idle);
+}
+
+// The offer to save goes through the Save As command, which shows the file it wrote.
+TEST_F(MainFormTest, SavingAsBeforeProgrammingShowsTheNewFile) {
+    Start();
+    Image().RelayMode = 2;
+    const QString path = FilePath("Site1.wex");
+    prompter.answers = {true, true};  // program: OK; save: yes
+    prompter.fileNames = {path};
+    form->WriteZLClick();
+
+    ASSERT_EQ(prompter.Kinds(), QStringList({"okcancel", "confirm", "save", "error"}));
+    EXPECT_EQ(ReadRecord(path).RelayMode, 2);
+    EXPECT_EQ(form->FileValueLabel->text(), "Site1.wex");
+    EXPECT_EQ(form->MessPanel->text(), " " + path.toLower());
+    EXPECT_FALSE(form->StatisticsSheet->ModLabelData->text().isEmpty());
 }
 
 TEST_F(MainFormTest, ReadingAnUnknownControllerKeepsTheImage) {

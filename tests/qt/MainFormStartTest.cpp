@@ -1,8 +1,10 @@
 // Start-up, the window's fixed shape, the redraw rule for type 3 and the language switch.
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -37,6 +39,15 @@ TEST_F(MainFormTest, StartsWithAFreshConfigurationInAFixedWindow) {
     EXPECT_EQ(form->MessPanel->width(), 208);
     EXPECT_EQ(form->CableComPanel->width(), 263);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    // Qt appends a display name to every window's caption; each dialog must show its own alone.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+}
+
+TEST_F(MainFormTest, OpensCentredOnTheScreen) {
+    Start();
+    form->show();
+    const QPoint offset = form->geometry().center() - form->screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << ", " << offset.y();
 }
 
 TEST_F(MainFormTest, TypeThreeRedrawDropsFourCharacterRoomNumbers) {
