@@ -40,12 +40,14 @@ struct SettingsIni : Ini {
 };
 
 // A missing file leaves the ini empty; false when the file exists but cannot be read.
+// True when there is nothing to keep or the file was read; a folder or device in its place is not
+// readable (and reading one would throw).
 bool LoadExisting(Ini& ini, const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(PathOf(path), ec)) return !ec;
+    if (!std::filesystem::is_regular_file(PathOf(path), ec)) return false;
     std::ifstream in(PathOf(path), std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        return !std::filesystem::exists(PathOf(path), ec);
-    }
+    if (!in) return false;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return false;
     ini.LoadData(bytes.data(), bytes.size());

@@ -205,6 +205,15 @@ TEST_F(SettingsFile, FailedSaveReportsTheErrorAndCreatesNothing) {
     }
 }
 
+// A folder where the settings file should be: the program starts with the defaults and closing
+// reports the failure instead of throwing.
+TEST_F(SettingsFile, FolderInPlaceOfTheFileGivesDefaultsAndAnError) {
+    fs::create_directories(Path());
+    EXPECT_EQ(LoadSettings(Path()), ProgramSettings{});
+    EXPECT_NE(SaveSettings(Path(), ProgramSettings{}), "");
+    EXPECT_TRUE(fs::is_directory(Path()));
+}
+
 using wex::test::FileSizeLimit;
 
 TEST_F(SettingsFile, FailedWriteLeavesThePreviousFileIntact) {
