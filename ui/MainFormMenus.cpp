@@ -52,6 +52,7 @@ QMenu* TMainForm::BuildFileMenu() {
     SaveFileAs = AddItem(Fichier, "SaveFileAs", this, &TMainForm::SaveFileAsClick);
     Fichier->addSeparator();
     PrintFile = AddItem(Fichier, "PrintFile");
+    PrintFile->setEnabled(false);  // greyed until the report is part of the program
     Fichier->addSeparator();
     LastFile1 = AddItem(Fichier, "LastFile1", this, [this] { LastFileClick(1); });
     LastFile2 = AddItem(Fichier, "LastFile2", this, [this] { LastFileClick(2); });
@@ -80,6 +81,7 @@ QMenu* TMainForm::BuildConfigMenu() {
     }
     CableComNone = AddItem(CablePortCfg, "CableComNone", this, [this] { CableComClick(0); });
     General = AddItem(Config, "General");
+    General->setEnabled(false);  // greyed until the settings dialog is part of the program
     return Config;
 }
 
