@@ -1,7 +1,6 @@
 // Supervision of the controller's status datagrams, reading, and the link error routine.
 #include "link/LinkEngine.h"
 
-#include <cstdio>
 
 #include "model/Cp1252.h"
 #include "ui/Wexlang.h"
@@ -11,12 +10,6 @@ namespace {
 
 constexpr std::size_t kClockOffset = 10;  // value bytes of the status datagram's clock item
 constexpr std::size_t kClockTextMax = 20;
-
-std::string TwoDigits(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
 
 // The controller counts years from 1900 or 2000 in one byte; 97 and later are taken as the 1900s.
 std::string YearText(int y) {
@@ -65,11 +58,12 @@ void LinkEngine::PortClosed() {
     portOpen_ = false;
     linkUp_ = false;
     assembler_.Reset();
-    if (operation_ != Operation::Idle) {
+    const bool abandoned = operation_ != Operation::Idle;
+    ShowLinkStatus(0);
+    if (abandoned) {
         view_.SetBusyCursor(false);
         AbandonOperation(249);
     }
-    ShowLinkStatus(0);
 }
 
 void LinkEngine::ShowLinkStatus(int event) {
@@ -218,18 +212,20 @@ void LinkEngine::LinkError(int code) {
     view_.SetBusyCursor(false);
     if (code == 3) Send(250);
     view_.SetCablePanel("", PanelColor::ButtonFace);
-    AbandonOperation(code);
     port_.DiscardInput();
     assembler_.Reset();
     port_.StartTimer(kTicksIdle);
+    AbandonOperation(code);
 }
 
+// The error box comes last: while it is open the port keeps delivering status datagrams and the
+// timer keeps running, and they must find the exchange already ended, not resume or fail it again.
 void LinkEngine::AbandonOperation(int code) {
+    operation_ = Operation::Idle;
+    step_ = 255;
     view_.SetMessPanel("");
     view_.Beep();
     view_.ShowLinkError(lang::LinkErrorMessage(settings_.Lang, code));
-    operation_ = Operation::Idle;
-    step_ = 255;
 }
 
 int LinkEngine::Period() const {

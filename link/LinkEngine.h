@@ -87,7 +87,7 @@ private:
     void EndReading();
     void ClearVersion();
     void LinkError(int code);
-    void AbandonOperation(int code);  // message, beep and error box; back to Idle
+    void AbandonOperation(int code);  // back to Idle, then message, beep and error box
     int Period() const;
     // Programming and the clock (LinkProgramming.cpp).
     void BeginProgramming();

@@ -11,13 +11,13 @@ namespace {
 using namespace std::chrono;
 constexpr sys_days kEpoch = year{1899} / December / 30;
 
+}  // namespace
+
 std::string TwoDigits(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", v);
     return buf;
 }
-
-}  // namespace
 
 double EncodeDate(int y, int m, int d) {
     const sys_days day = year{y} / month{static_cast<unsigned>(m)} / d;

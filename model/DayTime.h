@@ -15,6 +15,7 @@ CivilDateTime DecodeDateTime(double value);  // rounded to the nearest second
 
 // "dd/mm/yyyy", or "mm/dd/yyyy" with the US date format.
 std::string FormatDate(double date, bool usDates);
+std::string TwoDigits(int value);         // "05", "12"
 std::string FormatTimeHM(double time);   // "hh:nn"
 std::string FormatTimeHMS(double time);  // "hh:nn:ss"
 

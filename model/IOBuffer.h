@@ -107,7 +107,7 @@ struct TIOBuffer {
     // uiLanguage becomes the controller display language (0, 1 or 3).
     void ResetImage(int uiLanguage);
 
-    bool operator==(const TIOBuffer&) const = default;  // byte-exact, filler included
+    bool operator==(const TIOBuffer&) const = default;  // every field, string filler included
 };
 
 using ImageBytes = std::array<std::uint8_t, kImageSize>;

@@ -152,7 +152,7 @@ void WriteConfig(Ini& ini, const ProgramSettings& s) {
     WriteInt(ini, kConfig, "Slaves", s.Slaves);
     WriteInt(ini, kConfig, "TXs", s.TXs);
     WriteInt(ini, kConfig, "TypeZL", s.TypeZL);
-    WriteInt(ini, kConfig, "QuitIDs", 32);
+    WriteInt(ini, kConfig, "QuitIDs", s.QuitIDs);
     WriteInt(ini, kConfig, "CablePort", s.CablePort);
     WriteInt(ini, kConfig, "ModemPort", s.ModemPort);
     for (std::size_t i = 0; i < s.GridWid.size(); ++i) WriteInt(ini, kConfig, NumberedKey("GridWid", i), s.GridWid[i]);

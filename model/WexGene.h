@@ -1,5 +1,9 @@
 #pragma once
-// The configuration model: the image, its table operations, radio codes and the program settings.
-#include "model/IOBuffer.h"
-#include "model/DayTime.h"
+// The configuration model: the image and its snapshot, its table operations, radio codes, dates and
+// the program settings.
 #include "model/Configuration.h"
+#include "model/DayTime.h"
+#include "model/IOBuffer.h"
+#include "model/RadioCode.h"
+#include "model/Settings.h"
+#include "model/TableOps.h"

@@ -13,8 +13,8 @@ class TTimeForm;
 
 class QtPrompter : public Prompter {
 public:
-    // The main window asks its first questions only after the standing windows exist; until then
-    // only the sound is available.
+    // Attached to the main window and the file dialogs once both exist, before the serial link
+    // opens its port; until then only the sound is available.
     void Attach(QWidget& parent, TFileIOForm& fileForms);
 
     bool Confirm(const QString& caption, const QString& message, const QString& okCaption, bool beep,

@@ -35,10 +35,11 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont("Arial", 9));
     wex::QtPrompter prompter;
     wex::TMainForm mainForm(prompter);
-    wex::SerialLink serialLink(mainForm.Model(), mainForm.Settings(), mainForm);
+    // The prompter is ready before the serial link opens its port, whose failure it may show.
     wex::TFileIOForm fileForms;
-    wex::TTrace trace;
     prompter.Attach(mainForm, fileForms);
+    wex::SerialLink serialLink(mainForm.Model(), mainForm.Settings(), mainForm);
+    wex::TTrace trace;
     mainForm.Attach(serialLink, trace);
     mainForm.show();
     return app.exec();

@@ -95,6 +95,23 @@ TEST_P(PortLoss, ClosingThePortEndsTheExchange) {
     EXPECT_EQ(port.SentTypes(), std::vector<int>{11}) << "a plain status answer, nothing resumed";
 }
 
+// The error box is modal: status datagrams and the timer keep arriving under it. They must find
+// the exchange ended: no second box, nothing resumed.
+TEST_P(LinkErrors, EventsUnderTheErrorBoxFindTheExchangeEnded) {
+    const auto& [phase, fault] = GetParam();
+    EnterPhase(phase);
+    view.whileErrorShown = [this] {
+        view.whileErrorShown = nullptr;
+        Deliver(StatusFrame());
+        engine.TimerExpired();
+    };
+    fault.inject(engine);
+    EXPECT_EQ(view.errors, std::vector<std::string>{fault.message});
+    EXPECT_EQ(engine.operation(), Operation::Idle);
+    const std::vector<int> answers = fault.code == 3 ? std::vector<int>{250, 11} : std::vector<int>{11};
+    EXPECT_EQ(port.SentTypes(), answers) << "the status datagram is only answered";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phases, PortLoss, ::testing::Values(Phase::Reading, Phase::Programming));
 
 INSTANTIATE_TEST_SUITE_P(Faults, LinkErrors,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,7 +55,11 @@ struct FakeView : LinkView {
     void SetMessPanel(const std::string& text) override { mess = text; }
     void SetBusyCursor(bool b) override { busy = b; }
     void Beep() override { ++beeps; }
-    void ShowLinkError(const std::string& message) override { errors.push_back(message); }
+    std::function<void()> whileErrorShown;  // what the port delivers while the modal box is open
+    void ShowLinkError(const std::string& message) override {
+        errors.push_back(message);
+        if (whileErrorShown) whileErrorShown();
+    }
     void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
     void ShowClocks(const std::string& pc, const std::string& zl) override { clocks.emplace_back(pc, zl); }
     void ConfigurationChanged() override { ++changes; }

@@ -24,7 +24,9 @@ class LinkErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(LinkErrors, EndIdleWithTheirMessageThenTheNextReadSucceeds) {
     const ErrorCase& c = GetParam();
-    ZlsimProcess zlsim({"--interval", "50", "--session-timeout", "300", "--fill", "500", "--fault", c.fault});
+    // The silence outlasts the program's 3.3 s time-out by far, even on a loaded machine.
+    ZlsimProcess zlsim({"--interval", "50", "--session-timeout", "300", "--silence", "8000", "--fill", "500",
+                        "--fault", c.fault});
     LinkRig rig(zlsim.Path().toStdString(), 4);
     if (c.programming) rig.config.image = VariedImage(Numbering::FloorRoom);
 

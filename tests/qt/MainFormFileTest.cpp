@@ -110,12 +110,14 @@ TEST_F(MainFormTest, SaveRefreshesOnlyTheModificationStamp) {
     prompter.fileNames = {path};
     form->OpenFile->trigger();
     Image().RelayMode = 1;
+    const double before = Now().date;
     form->SaveFile->trigger();
 
     EXPECT_TRUE(prompter.fileNames.isEmpty());  // saved under its name, no dialog
     EXPECT_EQ(ReadRecord(path).RelayMode, 1);
-    const std::string today = FormatDate(Now().date, false);
-    EXPECT_TRUE(form->StatisticsSheet->ModLabelData->text().startsWith(QString::fromStdString(today)));
+    const QString shown = form->StatisticsSheet->ModLabelData->text();
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString(FormatDate(before, false))) ||
+                shown.startsWith(QString::fromStdString(FormatDate(Now().date, false))));  // across midnight
     EXPECT_EQ(form->StatisticsSheet->ProgLabelData->text(), "02/01/2026 08:30");
 }
 

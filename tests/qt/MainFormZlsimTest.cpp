@@ -79,7 +79,7 @@ TEST_F(MainFormZlsimTest, ReadsSavesReopensAndProgramsBack) {
 
     // The file was saved again quietly: programmed today, modified when it was.
     const TIOBuffer saved = ReadRecord(path);
-    EXPECT_EQ(saved.ProgrammingDate, Now().date);
+    EXPECT_NEAR(saved.ProgrammingDate, Now().date, 1);  // a run may cross midnight
     EXPECT_EQ(saved.ModificationDate, edited.ModificationDate);
     EXPECT_EQ(saved.ModificationTime, edited.ModificationTime);
     EXPECT_FALSE(form->StatisticsSheet->ProgLabelData->text().isEmpty());

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "link/ItemTags.h"
 
 namespace zlsim {
 namespace {

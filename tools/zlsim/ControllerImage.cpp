@@ -55,7 +55,7 @@ void AddTransmitterBlock(wex::TDataGram& d, const TIOBuffer& image, int first) {
 
 // A controller with a lower-case version letter has room for 5 acknowledgement transmitters.
 void AddQuitsAndSlaves(wex::TDataGram& d, const TIOBuffer& image, const Identity& id) {
-    const bool five = id.versionLetter >= 'a' && id.versionLetter <= 'z';
+    const bool five = wex::ControllerCaps{id.type, static_cast<char>(id.versionLetter)}.lowerCaseLetter();
     const int entries = five ? 5 : wex::kQuitTransmitterCount;
     for (int i = 1; i <= entries; ++i) {
         const std::int16_t code = image.QuitTransmitters[static_cast<std::size_t>(i - 1)];

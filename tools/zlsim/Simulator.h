@@ -2,7 +2,6 @@
 // zlsim's one loop: datagrams from the program, status datagrams on time, commands on standard
 // input, faults on the way out, and the line's pace.
 #include <string>
-#include <vector>
 
 #include "files/Wexfile.h"
 #include "link/FrameAssembler.h"
