@@ -21,6 +21,7 @@ public:
     SerialLink(Configuration& config, ProgramSettings& settings, LinkView& view, Clock clock = LocalClock);
 
     LinkEngine& Engine() { return engine_; }
+    const LinkEngine& Engine() const { return engine_; }
 
     // Opens COM n of the CablePort setting; false when no port is chosen or it cannot be opened.
     bool OpenPort();

@@ -52,8 +52,17 @@ bool LinkRig::WaitForStatus(int n) {
     return RunLinkUntil(link_, [&] { return view.statusAnswers >= target; }, kQuietMs);
 }
 
+// Why no status datagram was answered, for the failure message.
+std::string LinkRig::Silence() const {
+    std::string why = "no status datagram (port ";
+    why += link_.Engine().PortOpen() ? "open" : "closed";
+    why += ", panel \"" + view.panel + "\", " + std::to_string(view.statusAnswers) + " answered before";
+    for (const std::string& error : view.errors) why += ", error \"" + error + "\"";
+    return why + ")";
+}
+
 std::string LinkRig::Run(const std::function<void()>& start) {
-    if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return "no status datagram";
+    if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return Silence();
     const std::size_t errorsBefore = view.errors.size();
     start();
     if (!RunLinkUntil(link_, [this] { return Engine().operation() == Operation::Idle; }, kQuietMs))

@@ -58,6 +58,7 @@ public:
 
 private:
     std::string Run(const std::function<void()>& start);
+    std::string Silence() const;
 
     SerialLink link_;
 };
