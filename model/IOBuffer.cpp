@@ -15,6 +15,38 @@ void TransmitterRecord::Clear() {
     ExtNumber.Assign("    ");
 }
 
+namespace {
+
+// The advanced, filter and paging bytes at the end of the record.
+void ResetAdvanced(TIOBuffer& b) {
+    b.AccompanyFunction = 0;
+    b.AccLowLimit = 231;
+    b.RadioNoiseCheck = 1;
+    b.RadioNoiseRelayActivated = b.TrackingFunc = b.AlarmManageSoftIDCode = 0;
+    b.DementiaManagement = b.DementiaGateExt = b.AssistAckDuration = 0;
+    b.ExtNumbering = b.LocalizationMode = b.SpareFlag = b.NumberofEventBuffer = 1;
+    b.RepeatedAlarmTimeRed = b.DailyCodeCheck = b.AssistanceFireAndPriority = b.SpecialTextInGerman = 0;
+    b.UniversalZorvalinkMode = b.UniversalZLinkConvIDCode = b.UniversalZLinkLast300IDBlk = 0;
+    b.RSFilterNbDCriterion = 7;
+    b.RSFilterNbSACriterion = 0;
+    b.RSFilterNbDFloor = b.RSFilterNbSAFloor = b.RSFilterNbDRoom = 3;
+    b.RSFilterNbSARoom = 1;
+    b.RSFilterNbDBed = 3;
+    b.RSFilterNbSABedNumber = 0;
+    b.RSFilterPOSDisplayed = 1;
+    b.ESPANbDigitsForPagingGrInfo = 3;
+    b.ESPAWithMIXMode = 0;
+    b.ESPABeepCodeForHelp = 7;
+    b.ESPABeepCodeForAssistandFire = 5;
+    b.ESPABeepCodeForAcknowledgment = 2;
+    b.DeTeWeFirstDigitSent = 1;
+    b.POCSAGAddressDigitProgrammable = 4;
+    b.ESPATechnicalEventsOnGrpPagerNbr = 0;
+    b.AcknowledgeFLRO = 0;
+}
+
+}  // namespace
+
 void TIOBuffer::ResetImage(int uiLanguage) {
     ModificationDate = ProgrammingDate = ModificationTime = ProgrammingTime = 0;
     Language = static_cast<std::uint8_t>(uiLanguage);
@@ -32,30 +64,7 @@ void TIOBuffer::ResetImage(int uiLanguage) {
     UserField2.Assign("");
     UserField3.Assign("");
 
-    AccompanyFunction = 0;
-    AccLowLimit = 231;
-    RadioNoiseCheck = 1;
-    RadioNoiseRelayActivated = TrackingFunc = AlarmManageSoftIDCode = 0;
-    DementiaManagement = DementiaGateExt = AssistAckDuration = 0;
-    ExtNumbering = LocalizationMode = SpareFlag = NumberofEventBuffer = 1;
-    RepeatedAlarmTimeRed = DailyCodeCheck = AssistanceFireAndPriority = SpecialTextInGerman = 0;
-    UniversalZorvalinkMode = UniversalZLinkConvIDCode = UniversalZLinkLast300IDBlk = 0;
-    RSFilterNbDCriterion = 7;
-    RSFilterNbSACriterion = 0;
-    RSFilterNbDFloor = RSFilterNbSAFloor = RSFilterNbDRoom = 3;
-    RSFilterNbSARoom = 1;
-    RSFilterNbDBed = 3;
-    RSFilterNbSABedNumber = 0;
-    RSFilterPOSDisplayed = 1;
-    ESPANbDigitsForPagingGrInfo = 3;
-    ESPAWithMIXMode = 0;
-    ESPABeepCodeForHelp = 7;
-    ESPABeepCodeForAssistandFire = 5;
-    ESPABeepCodeForAcknowledgment = 2;
-    DeTeWeFirstDigitSent = 1;
-    POCSAGAddressDigitProgrammable = 4;
-    ESPATechnicalEventsOnGrpPagerNbr = 0;
-    AcknowledgeFLRO = 0;
+    ResetAdvanced(*this);
 }
 
 namespace {

@@ -48,10 +48,9 @@ struct FieldName {
     }
 };
 
-// Visitor concept: v.Expect(offset) at each block start, and v.Field(FieldName, value) for every
-// integral, double, ShortString and byte-array field, in record order.
+// The format tag, the four stamps and the nine general bytes.
 template <class Image, class Visitor>
-void VisitImage(Image& im, Visitor& v) {
+void VisitHeaderAndGeneral(Image& im, Visitor& v) {
     v.Expect(offset::FileVersion);
     v.Field(FieldName{"FileVersion"}, im.FileVersion);
     v.Field(FieldName{"ModificationDate"}, im.ModificationDate);
@@ -68,6 +67,11 @@ void VisitImage(Image& im, Visitor& v) {
     v.Field(FieldName{"IdPS"}, im.IdPS);
     v.Field(FieldName{"IdZL"}, im.IdZL);
     v.Field(FieldName{"RelayContact"}, im.RelayContact);
+}
+
+// The 500 transmitter entries of 19 bytes.
+template <class Image, class Visitor>
+void VisitTransmitters(Image& im, Visitor& v) {
     v.Expect(offset::Transmitters);
     for (int k = 1; k <= kTransmitterCount; ++k) {
         auto& t = im.Transmitters[static_cast<std::size_t>(k - 1)];
@@ -77,6 +81,11 @@ void VisitImage(Image& im, Visitor& v) {
         v.Field(FieldName{"PagerBed", "Transmitters", k}, t.PagerBed);
         v.Field(FieldName{"ExtNumber", "Transmitters", k}, t.ExtNumber);
     }
+}
+
+// Slaves, acknowledgement codes, notes, night window, relay mode and the reserved bytes.
+template <class Image, class Visitor>
+void VisitTablesAndNight(Image& im, Visitor& v) {
     v.Expect(offset::Slaves1);
     for (int k = 1; k <= 16; ++k) v.Field(FieldName{"", "Slaves", k}, im.Slaves[k - 1]);
     v.Expect(offset::QuitTransmitters);
@@ -96,6 +105,11 @@ void VisitImage(Image& im, Visitor& v) {
     for (int k = 17; k <= kSlaveCount; ++k) v.Field(FieldName{"", "Slaves", k}, im.Slaves[k - 1]);
     v.Expect(offset::Reserved);
     v.Field(FieldName{"Reserved"}, im.Reserved);
+}
+
+// The advanced, filter and paging bytes at the end of the record.
+template <class Image, class Visitor>
+void VisitAdvanced(Image& im, Visitor& v) {
     v.Expect(offset::Advanced);
     v.Field(FieldName{"AccompanyFunction"}, im.AccompanyFunction);
     v.Field(FieldName{"AccLowLimit"}, im.AccLowLimit);
@@ -137,6 +151,16 @@ void VisitImage(Image& im, Visitor& v) {
     v.Expect(offset::ESPATechnicalEvents);
     v.Field(FieldName{"ESPATechnicalEventsOnGrpPagerNbr"}, im.ESPATechnicalEventsOnGrpPagerNbr);
     v.Field(FieldName{"AcknowledgeFLRO"}, im.AcknowledgeFLRO);
+}
+
+// Visitor concept: v.Expect(offset) at each block start, and v.Field(FieldName, value) for every
+// integral, double, ShortString and byte-array field, in record order.
+template <class Image, class Visitor>
+void VisitImage(Image& im, Visitor& v) {
+    VisitHeaderAndGeneral(im, v);
+    VisitTransmitters(im, v);
+    VisitTablesAndNight(im, v);
+    VisitAdvanced(im, v);
     v.Expect(kImageSize);
 }
 
