@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/ButtonRow.h"
 #include "dialogs/Named.h"
 
 namespace wex {
@@ -31,10 +32,7 @@ TMessForm::TMessForm(QWidget* parent, const QString& caption, const QString& mes
     connect(MessOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(MessAban, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MessOK);
-    buttons->addWidget(MessAban);
+    QHBoxLayout* buttons = ButtonRow(MessOK, MessAban);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MessLabel);
     layout->addWidget(Bevel1);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include "dialogs/ButtonRow.h"
 #include "dialogs/Named.h"
 #include "model/DayTime.h"
 #include "ui/Wexlang.h"
@@ -59,10 +60,7 @@ TNightForm::TNightForm(QWidget* parent, TIOBuffer& image, int lang)
     connect(NightOK, &QPushButton::clicked, this, &TNightForm::NightOKClick);
     connect(NightCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(NightOK);
-    buttons->addWidget(NightCancel);
+    QHBoxLayout* buttons = ButtonRow(NightOK, NightCancel);
     auto* layout = new QGridLayout(this);
     layout->addWidget(FromTimeLabel, 0, 0);
     layout->addWidget(FromDateTimePicker, 0, 1);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/ButtonRow.h"
 #include "dialogs/Named.h"
 #include "ui/Wexlang.h"
 
@@ -31,10 +32,7 @@ TTimeForm::TTimeForm(QWidget* parent, int lang)
     clocks->addWidget(PCTime, 0, 1);
     clocks->addWidget(ZLinkLabel, 1, 0);
     clocks->addWidget(ZLinkTime, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(TimeOK);
-    buttons->addWidget(AbanButton);
+    QHBoxLayout* buttons = ButtonRow(TimeOK, AbanButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TimeBox);
     layout->addLayout(buttons);

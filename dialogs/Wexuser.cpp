@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/ButtonRow.h"
 #include "dialogs/Named.h"
 #include "model/Cp1252.h"
 #include "ui/Wexlang.h"
@@ -61,10 +62,7 @@ TUserForm::TUserForm(QWidget* parent, TIOBuffer& image, int lang, std::function<
         fields->addWidget(Edits()[row], row, 1);
         Edits()[row]->installEventFilter(this);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(UserOK);
-    buttons->addWidget(AbanButton);
+    QHBoxLayout* buttons = ButtonRow(UserOK, AbanButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(UserGroup);
     layout->addLayout(buttons);

@@ -45,30 +45,6 @@ void ResetAdvanced(TIOBuffer& b) {
     b.AcknowledgeFLRO = 0;
 }
 
-}  // namespace
-
-void TIOBuffer::ResetImage(int uiLanguage) {
-    ModificationDate = ProgrammingDate = ModificationTime = ProgrammingTime = 0;
-    Language = static_cast<std::uint8_t>(uiLanguage);
-    NumberingMode = QuitEnabled = QuitCodeMode = TeleQuitEnabled = RS232Function = RelayContact = 0;
-    IdPS = 2;
-    IdZL = 1;
-    NightMode = 0;
-    NightStart = EncodeTime(18, 0, 0);
-    NightEnd = EncodeTime(6, 0, 0);
-    RelayMode = 0;
-    for (auto& t : Transmitters) t.Clear();
-    Slaves.fill(255);
-    QuitTransmitters.fill(kEmptyCode);
-    UserField1.Assign("");
-    UserField2.Assign("");
-    UserField3.Assign("");
-
-    ResetAdvanced(*this);
-}
-
-namespace {
-
 bool SameTransmitter(const TransmitterRecord& a, const TransmitterRecord& b) {
     return a.IDCode == b.IDCode && a.Floor == b.Floor && a.Room == b.Room && a.PagerBed == b.PagerBed &&
            a.ExtNumber.SameText(b.ExtNumber);
@@ -102,6 +78,26 @@ bool SameNight(const TIOBuffer& a, const TIOBuffer& b) {
 }
 
 }  // namespace
+
+void TIOBuffer::ResetImage(int uiLanguage) {
+    ModificationDate = ProgrammingDate = ModificationTime = ProgrammingTime = 0;
+    Language = static_cast<std::uint8_t>(uiLanguage);
+    NumberingMode = QuitEnabled = QuitCodeMode = TeleQuitEnabled = RS232Function = RelayContact = 0;
+    IdPS = 2;
+    IdZL = 1;
+    NightMode = 0;
+    NightStart = EncodeTime(18, 0, 0);
+    NightEnd = EncodeTime(6, 0, 0);
+    RelayMode = 0;
+    for (auto& t : Transmitters) t.Clear();
+    Slaves.fill(255);
+    QuitTransmitters.fill(kEmptyCode);
+    UserField1.Assign("");
+    UserField2.Assign("");
+    UserField3.Assign("");
+
+    ResetAdvanced(*this);
+}
 
 bool IsModified(const TIOBuffer& image, const TIOBuffer& snapshot) {
     return GeneralBytes(image) != GeneralBytes(snapshot) || !SameNight(image, snapshot) ||

@@ -11,6 +11,7 @@
 #include "model/Cp1252.h"
 #include "model/SafeWrite.h"
 #include "model/Utf8Path.h"
+#include "ui/Wexlang.h"
 
 // Byte mode: the Windows-1252 bytes of the file pass through SimpleIni unchanged, and no Unicode
 // converter has to be linked. Debian's header keeps the template bodies behind SI_IMPLEMENTATION
@@ -81,7 +82,6 @@ bool ReadBool(const Ini& ini, const char* section, const std::string& key, bool 
     return ReadInt(ini, section, key, fallback ? 1 : 0) != 0;
 }
 
-int LanguageIndex(int stored) { return stored == 0 || stored == 1 ? stored : 3; }
 int PortNumber(int stored) { return stored >= 1 && stored <= 4 ? stored : 0; }
 // Every user of the widths wants them clamped, so it is done once here.
 int GridWidth(int stored) { return stored >= 30 && stored <= 150 ? stored : 30; }
@@ -98,7 +98,7 @@ void ReadConfig(const Ini& ini, ProgramSettings& s) {
     for (std::size_t i = 0; i < s.GridWid.size(); ++i)
         s.GridWid[i] = GridWidth(ReadInt(ini, kConfig, NumberedKey("GridWid", i), s.GridWid[i]));
     s.DatUS = ReadBool(ini, kConfig, "DatUS", s.DatUS);
-    s.Lang = LanguageIndex(ReadInt(ini, kConfig, "Lang", s.Lang));
+    s.Lang = lang::NormalizeLanguage(ReadInt(ini, kConfig, "Lang", s.Lang));
     s.TypeZL = ReadInt(ini, kConfig, "TypeZL", s.TypeZL);
     s.TXs = ReadInt(ini, kConfig, "TXs", s.TXs);
     s.Slaves = ReadInt(ini, kConfig, "Slaves", s.Slaves);
