@@ -61,7 +61,7 @@ Exchange MeasureProgramming(LinkRig& rig, ZlsimProcess& zlsim) {
 
 void PrintPaced(const char* name, const Exchange& e) {
     if (!e.ok) return;
-    const double lineTime = e.bytes * kBitsPerByte / kBaud;
+    const double lineTime = static_cast<double>(e.bytes) * kBitsPerByte / kBaud;
     std::printf("  %-12s %6ld bytes  line time %7.3f s  measured %7.3f s  ratio %.4f\n", name, e.bytes, lineTime,
                 e.seconds, e.seconds / lineTime);
 }

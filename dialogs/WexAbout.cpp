@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "dialogs/Named.h"
-#include "ui/Wexlang.h"
+#include "widgets/Named.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {

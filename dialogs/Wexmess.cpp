@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/ButtonRow.h"
-#include "dialogs/Named.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/Named.h"
 
 namespace wex {
 namespace {

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
-#include "dialogs/ButtonRow.h"
-#include "dialogs/Named.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/Named.h"
 #include "model/DayTime.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {
@@ -44,16 +44,16 @@ QString NightPanelText(const TIOBuffer& image, int byNightIndex, int lang) {
     return QString::fromStdString(t.From + FormatTimeHMS(image.NightStart) + t.To + FormatTimeHMS(image.NightEnd));
 }
 
-TNightForm::TNightForm(QWidget* parent, TIOBuffer& image, int lang)
+TNightForm::TNightForm(QWidget* parent, Configuration& config, int lang)
     : QDialog(parent),
       FromTimeLabel(Named<QLabel>("FromTimeLabel", QString::fromUtf8(lang::Night(lang).FromTimeLabel), this)),
-      FromDateTimePicker(MakePicker(this, "FromDateTimePicker", image.NightStart)),
+      FromDateTimePicker(MakePicker(this, "FromDateTimePicker", config.image.NightStart)),
       ToTimeLabel(Named<QLabel>("ToTimeLabel", QString::fromUtf8(lang::Night(lang).ToTimeLabel), this)),
-      ToDateTimePicker(MakePicker(this, "ToDateTimePicker", image.NightEnd)),
+      ToDateTimePicker(MakePicker(this, "ToDateTimePicker", config.image.NightEnd)),
       NightOK(Named<QPushButton>("NightOK", QString::fromUtf8(lang::Night(lang).NightOK), this)),
       NightCancel(Named<QPushButton>("NightCancel", QString::fromUtf8(lang::Night(lang).NightCancel), this)),
       showMessage([this](const QString& text) { QMessageBox::information(this, windowTitle(), text); }),
-      image_(image),
+      config_(config),
       lang_(lang) {
     setWindowTitle(QString::fromUtf8(lang::Night(lang).Caption));
     NightOK->setDefault(true);
@@ -70,7 +70,9 @@ TNightForm::TNightForm(QWidget* parent, TIOBuffer& image, int lang)
 }
 
 void TNightForm::NightOKClick() {
-    if (GetNightTimes(image_, FromQTime(FromDateTimePicker->time()), FromQTime(ToDateTimePicker->time()))) {
+    const double from = FromQTime(FromDateTimePicker->time()), to = FromQTime(ToDateTimePicker->time());
+    if (from != to) {
+        config_.Change(windowTitle().toStdString(), [&](TIOBuffer& image) { GetNightTimes(image, from, to); });
         accept();
         return;
     }
@@ -78,8 +80,8 @@ void TNightForm::NightOKClick() {
     showMessage(QString::fromUtf8(lang::Night(lang_).InvalidTimes));
 }
 
-bool AskTime(QWidget* parent, TIOBuffer& image, int lang) {
-    TNightForm form(parent, image, lang);
+bool AskTime(QWidget* parent, Configuration& config, int lang) {
+    TNightForm form(parent, config, lang);
     return form.exec() == QDialog::Accepted;
 }
 

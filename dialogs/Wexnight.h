@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "model/IOBuffer.h"
+#include "model/Configuration.h"
 
 class QLabel;
 class QPushButton;
@@ -21,7 +21,7 @@ QString NightPanelText(const TIOBuffer& image, int byNightIndex, int lang);
 class TNightForm : public QDialog {
     Q_OBJECT
 public:
-    TNightForm(QWidget* parent, TIOBuffer& image, int lang);
+    TNightForm(QWidget* parent, Configuration& config, int lang);
 
     QLabel* FromTimeLabel;
     QTimeEdit* FromDateTimePicker;
@@ -34,14 +34,14 @@ public:
     std::function<void(const QString&)> showMessage;
 
 public slots:
-    void NightOKClick();
+    void NightOKClick();  // stores both times as one change, or refuses equal times
 
 private:
-    TIOBuffer& image_;
+    Configuration& config_;
     int lang_;
 };
 
 // True when new times were stored.
-bool AskTime(QWidget* parent, TIOBuffer& image, int lang);
+bool AskTime(QWidget* parent, Configuration& config, int lang);
 
 }  // namespace wex

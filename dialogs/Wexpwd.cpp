@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/Named.h"
-#include "ui/Wexlang.h"
+#include "widgets/Named.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/ButtonRow.h"
-#include "dialogs/Named.h"
-#include "ui/Wexlang.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/Named.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 

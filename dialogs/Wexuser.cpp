@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/ButtonRow.h"
-#include "dialogs/Named.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/Named.h"
 #include "model/Cp1252.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {
@@ -35,18 +35,18 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const ShortString<40>& fi
 
 }  // namespace
 
-TUserForm::TUserForm(QWidget* parent, TIOBuffer& image, int lang, std::function<void(const QString&)> setMessPanel)
+TUserForm::TUserForm(QWidget* parent, Configuration& config, int lang, std::function<void(const QString&)> setMessPanel)
     : QDialog(parent),
       UserGroup(Named<QGroupBox>("UserGroup", this)),
       UserLabel1(Named<QLabel>("UserLabel1", QString::fromUtf8(lang::Notes(lang).UserLabel1), UserGroup)),
       UserLabel2(Named<QLabel>("UserLabel2", QString::fromUtf8(lang::Notes(lang).UserLabel2), UserGroup)),
       UserLabel3(Named<QLabel>("UserLabel3", QString::fromUtf8(lang::Notes(lang).UserLabel3), UserGroup)),
-      UserEdit1(MakeEdit(UserGroup, "UserEdit1", image.UserField1)),
-      UserEdit2(MakeEdit(UserGroup, "UserEdit2", image.UserField2)),
-      UserEdit3(MakeEdit(UserGroup, "UserEdit3", image.UserField3)),
+      UserEdit1(MakeEdit(UserGroup, "UserEdit1", config.image.UserField1)),
+      UserEdit2(MakeEdit(UserGroup, "UserEdit2", config.image.UserField2)),
+      UserEdit3(MakeEdit(UserGroup, "UserEdit3", config.image.UserField3)),
       UserOK(Named<QPushButton>("UserOK", "OK", this)),
       AbanButton(Named<QPushButton>("AbanButton", QString::fromUtf8(lang::Notes(lang).AbanButton), this)),
-      image_(image),
+      config_(config),
       hint_(QString::fromUtf8(lang::Notes(lang).MaxPrefix) + QString::number(kNoteLength) +
             QString::fromUtf8(lang::Notes(lang).Characters)),
       setMessPanel_(std::move(setMessPanel)) {
@@ -69,8 +69,10 @@ TUserForm::TUserForm(QWidget* parent, TIOBuffer& image, int lang, std::function<
 }
 
 void TUserForm::UserOKClick() {
-    const std::array<ShortString<40>*, 3> fields{&image_.UserField1, &image_.UserField2, &image_.UserField3};
-    for (int i = 0; i < 3; ++i) fields[i]->Assign(Utf8ToCp1252(Edits()[i]->text().toStdString()));
+    config_.Change(windowTitle().toStdString(), [this](TIOBuffer& image) {
+        const std::array<ShortString<40>*, 3> fields{&image.UserField1, &image.UserField2, &image.UserField3};
+        for (std::size_t i = 0; i < 3; ++i) fields[i]->Assign(Utf8ToCp1252(Edits()[i]->text().toStdString()));
+    });
     accept();
 }
 
@@ -79,8 +81,8 @@ bool TUserForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool EditNotes(QWidget* parent, TIOBuffer& image, int lang, std::function<void(const QString&)> setMessPanel) {
-    TUserForm form(parent, image, lang, std::move(setMessPanel));
+bool EditNotes(QWidget* parent, Configuration& config, int lang, std::function<void(const QString&)> setMessPanel) {
+    TUserForm form(parent, config, lang, std::move(setMessPanel));
     return form.exec() == QDialog::Accepted;
 }
 

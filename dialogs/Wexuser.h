@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "model/IOBuffer.h"
+#include "model/Configuration.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,7 @@ class TUserForm : public QDialog {
     Q_OBJECT
 public:
     // Entering a field writes its length hint through `setMessPanel`.
-    TUserForm(QWidget* parent, TIOBuffer& image, int lang, std::function<void(const QString&)> setMessPanel);
+    TUserForm(QWidget* parent, Configuration& config, int lang, std::function<void(const QString&)> setMessPanel);
 
     QGroupBox* UserGroup;
     QLabel* UserLabel1;
@@ -31,7 +31,7 @@ public:
     QPushButton* AbanButton;
 
 public slots:
-    void UserOKClick();  // stores the three fields, then closes
+    void UserOKClick();  // stores the three fields as one change, then closes
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,12 +39,12 @@ protected:
 private:
     std::array<QLineEdit*, 3> Edits() const { return {UserEdit1, UserEdit2, UserEdit3}; }
 
-    TIOBuffer& image_;
+    Configuration& config_;
     QString hint_;
     std::function<void(const QString&)> setMessPanel_;
 };
 
 // True when OK stored the fields; Cancel leaves them as they were.
-bool EditNotes(QWidget* parent, TIOBuffer& image, int lang, std::function<void(const QString&)> setMessPanel);
+bool EditNotes(QWidget* parent, Configuration& config, int lang, std::function<void(const QString&)> setMessPanel);
 
 }  // namespace wex

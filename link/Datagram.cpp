@@ -123,7 +123,7 @@ void AddQuitItems(TDataGram& d, const TIOBuffer& image, int entries) {
     std::uint8_t used = 0;
     for (int i = 1; i <= entries; ++i) {
         const std::int16_t code = enabled ? image.QuitTransmitters.at(static_cast<std::size_t>(i - 1)) : kEmptyCode;
-        used += code != kEmptyCode;
+        if (code != kEmptyCode) ++used;
         const std::uint8_t value[] = {Low(i), Low(code), High(code)};
         d.AddItem(tag::Quit, value);
     }

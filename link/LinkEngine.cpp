@@ -3,7 +3,7 @@
 
 
 #include "model/Cp1252.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {

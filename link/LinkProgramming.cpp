@@ -3,7 +3,7 @@
 #include <string>
 
 #include "link/LinkEngine.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {

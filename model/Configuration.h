@@ -1,10 +1,23 @@
 #pragma once
-// The one configuration image of the program and the snapshot that decides whether it is modified.
+// The one configuration image of the program, the snapshot that decides whether it is modified, and
+// the one entry point through which every change a user makes reaches the image.
+#include <functional>
+#include <string>
+
 #include "model/IOBuffer.h"
 
 namespace wex {
 
-struct Configuration {
+// One change a user made: what it is called in the interface language, and the whole image before
+// and after it (under 10 kB each), so that undoing it needs no inverse of its own.
+struct ConfigChange {
+    std::string caption;
+    TIOBuffer before;
+    TIOBuffer after;
+};
+
+class Configuration {
+public:
     TIOBuffer image;
     TIOBuffer snapshot;
 
@@ -15,6 +28,26 @@ struct Configuration {
         image.ResetImage(uiLanguage);
         TakeSnapshot();
     }
+
+    // The rules by which the window adjusts the image to what it can show (a Zorvalink 3 has no
+    // four-character room numbers, ...). They run after every change, so their effect belongs to
+    // the step that caused it, and before every redraw, for images that arrived from a file or the
+    // controller.
+    void SetRules(std::function<void(TIOBuffer&)> rules) { rules_ = std::move(rules); }
+    void ApplyRules() {
+        if (rules_) rules_(image);
+    }
+
+    // Told of every change that altered the image (the undo history listens here).
+    void SetListener(std::function<void(const ConfigChange&)> listener) { listener_ = std::move(listener); }
+
+    // A change a user makes: `edit` changes the image, then the rules run. When the image differs
+    // from before, the listener is told of the step `caption`. Returns whether anything changed.
+    bool Change(std::string caption, const std::function<void(TIOBuffer&)>& edit);
+
+private:
+    std::function<void(TIOBuffer&)> rules_;
+    std::function<void(const ConfigChange&)> listener_;
 };
 
 }  // namespace wex

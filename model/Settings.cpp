@@ -11,7 +11,7 @@
 #include "model/Cp1252.h"
 #include "model/SafeWrite.h"
 #include "model/Utf8Path.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 // Byte mode: the Windows-1252 bytes of the file pass through SimpleIni unchanged, and no Unicode
 // converter has to be linked. Debian's header keeps the template bodies behind SI_IMPLEMENTATION

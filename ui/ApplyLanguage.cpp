@@ -5,7 +5,7 @@
 #include <QTabWidget>
 
 #include "ui/StatisticsPage.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 #include "ui/Wexmain.h"
 
 namespace wex {

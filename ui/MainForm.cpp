@@ -9,7 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "dialogs/Named.h"
+#include "widgets/Named.h"
 #include "ui/AckPage.h"
 #include "ui/AdvancedPage.h"
 #include "ui/CompactTabStyle.h"
@@ -50,6 +50,7 @@ TMainForm::TMainForm(Prompter& prompter)
     : settings_(LoadSettings(SettingsPath())), files_(config_, settings_), prompter_(prompter) {
     setWindowTitle(kProgramTitle);
     BuildWindow();
+    config_.SetRules([this](TIOBuffer& image) { ApplyDisplayRules(image); });
     config_.Renew(Lang());
     ApplyLanguage();
     MainTabs->setCurrentIndex(0);

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "link/qt/SerialLink.h"
-#include "ui/Prompter.h"
+#include "widgets/Prompter.h"
 #include "ui/Wexmain.h"
 
 namespace wex {

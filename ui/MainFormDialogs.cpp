@@ -12,7 +12,7 @@ void TMainForm::AboutClick() { ShowAbout(this, Lang()); }
 
 // The dialog writes its hints into MessPanel; the file name comes back afterwards.
 void TMainForm::NoteButtonClick() {
-    EditNotes(this, config_.image, Lang(), [this](const QString& text) { MessPanel->setText(text); });
+    EditNotes(this, config_, Lang(), [this](const QString& text) { MessPanel->setText(text); });
     ShowMessFileName();
 }
 

@@ -15,16 +15,20 @@ QString ControllerTypeText(int typeZL) {
 
 }  // namespace
 
+void TMainForm::ApplyDisplayRules(TIOBuffer& image) const {
+    // A Zorvalink 3 has no four-character room numbers.
+    if (settings_.TypeZL == 3) image.ExtNumbering = 0;
+}
+
 void TMainForm::DisplayConfiguration() {
-    TIOBuffer& image = config_.image;
+    config_.ApplyRules();
+    const TIOBuffer& image = config_.image;
     FileValueLabel->setText(QString::fromStdString(FileNameOf(files_.CurrentFileName())));
     StatisticsSheet->DisplayNoteButton(Lang());
     StatisticsSheet->DisplayDates(image);
     // Before the link exists no controller is known.
     StatisticsSheet->DisplayVersion(Lang(), link_ ? Engine().ZLVersion() : std::string());
     ZorvalinkTypeValueLabel->setText(ControllerTypeText(settings_.TypeZL));
-    // A Zorvalink 3 has no four-character room numbers.
-    if (settings_.TypeZL == 3) image.ExtNumbering = 0;
 }
 
 }  // namespace wex

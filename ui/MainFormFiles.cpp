@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "ui/BusyCursor.h"
-#include "ui/Prompter.h"
+#include "widgets/Prompter.h"
 #include "ui/StatisticsPage.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 #include "ui/Wexmain.h"
 
 namespace wex {

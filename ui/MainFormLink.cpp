@@ -4,8 +4,8 @@
 #include "link/qt/SerialLink.h"
 #include "model/TableOps.h"
 #include "ui/BusyCursor.h"
-#include "ui/Prompter.h"
-#include "ui/Wexlang.h"
+#include "widgets/Prompter.h"
+#include "lang/Wexlang.h"
 #include "ui/Wexmain.h"
 
 namespace wex {

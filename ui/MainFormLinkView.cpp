@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "link/qt/WexTrace.h"
-#include "ui/Prompter.h"
+#include "widgets/Prompter.h"
 #include "ui/StatisticsPage.h"
 #include "ui/Wexmain.h"
 

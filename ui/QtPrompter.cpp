@@ -1,12 +1,14 @@
 #include "ui/QtPrompter.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "dialogs/Wexmess.h"
 #include "dialogs/Wexpwd.h"
 #include "dialogs/Wextime.h"
 #include "files/qt/FileIOForm.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 
@@ -41,7 +43,11 @@ std::optional<QString> QtPrompter::SaveFileName(int lang, const QString& folder)
     return fileForms_->RunSaveDialog(lang, folder);
 }
 
-bool QtPrompter::Overwrite(int lang, const QString& path) { return AskOverwrite(parent_, lang, path); }
+bool QtPrompter::Overwrite(int lang, const QString& path) {
+    const lang::FileDialogTexts& t = lang::FileDialogs(lang);
+    return Confirm(QFileInfo(path).fileName().toLower(), QString::fromUtf8(t.OverwriteQuestion), QString::fromUtf8(t.Yes),
+                   true, QString::fromUtf8(t.No));
+}
 
 bool QtPrompter::SetDateAndTime(int lang) {
     TTimeForm dialog(parent_, lang);

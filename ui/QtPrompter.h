@@ -2,7 +2,7 @@
 // The program's Prompter: the real dialogs and message boxes, shown over the main window.
 #include <QPointer>
 
-#include "ui/Prompter.h"
+#include "widgets/Prompter.h"
 
 class QWidget;
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/Named.h"
+#include "widgets/Named.h"
 #include "model/DayTime.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {

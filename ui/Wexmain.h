@@ -47,6 +47,7 @@ public:
     ProgramSettings& Settings() { return settings_; }
     ConfigFiles& Files() { return files_; }
 
+    // Redraws every page from the image, after the display rules have adjusted it.
     void DisplayConfiguration();
     void NewConfiguration();
     void ApplyLanguage();
@@ -144,6 +145,7 @@ private:
     void ApplyMenuLanguage();
 
     int Lang() const { return settings_.Lang; }
+    void ApplyDisplayRules(TIOBuffer& image) const;
     LinkEngine& Engine();
     void AskSaveChanges();
     bool Load(const std::string& path);

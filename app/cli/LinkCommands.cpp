@@ -13,7 +13,7 @@
 #include "link/qt/LinkLoop.h"
 #include "link/qt/SerialLink.h"
 #include "model/TableOps.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::cli {
 namespace {

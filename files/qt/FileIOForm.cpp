@@ -5,9 +5,8 @@
 #include <QFileInfo>
 #include <QScreen>
 
-#include "dialogs/Named.h"
-#include "dialogs/Wexmess.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
+#include "widgets/Named.h"
 
 namespace wex {
 namespace {
@@ -71,12 +70,6 @@ std::optional<QString> TFileIOForm::RunOpenDialog(int lang, const QString& lastO
 std::optional<QString> TFileIOForm::RunSaveDialog(int lang, const QString& lastOpenSavePath) {
     FileSaveDialog->selectFile("Settings.wex");
     return Run(FileSaveDialog, lang::FileDialogs(lang).SaveTitle, lastOpenSavePath);
-}
-
-bool AskOverwrite(QWidget* parent, int lang, const QString& path) {
-    const lang::FileDialogTexts& t = lang::FileDialogs(lang);
-    return AskConfirm(parent, QFileInfo(path).fileName().toLower(), QString::fromUtf8(t.OverwriteQuestion),
-                      QString::fromUtf8(t.Yes), true, QString::fromUtf8(t.No));
 }
 
 }  // namespace wex

@@ -1,5 +1,5 @@
 #pragma once
-// The open and save dialogs of the configuration files, and the overwrite question.
+// The open and save dialogs of the configuration files.
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -22,8 +22,5 @@ public:
     QFileDialog* FileOpenDialog;
     QFileDialog* FileSaveDialog;
 };
-
-// Asked when the chosen save target exists; true to overwrite.
-bool AskOverwrite(QWidget* parent, int lang, const QString& path);
 
 }  // namespace wex

@@ -94,8 +94,8 @@ TEST_F(ParseTest, UnknownTagEndsTheBlockKeepingWhatCameBefore) {
     EXPECT_EQ(image.Language, 1);
     EXPECT_EQ(image.NumberofEventBuffer, 9);
     EXPECT_EQ(image.NumberingMode, 0);
-    for (std::uint8_t unknown : {0x00, 0x53, 0x69, 151, 152, 0xB3, 0xFF})
-        EXPECT_FALSE(ParsePayload({unknown, 1, 0}, image)) << int(unknown);
+    for (int unknown : {0x00, 0x53, 0x69, 151, 152, 0xB3, 0xFF})
+        EXPECT_FALSE(ParsePayload({static_cast<std::uint8_t>(unknown), 1, 0}, image)) << unknown;
 }
 
 TEST_F(ParseTest, ClockUsedCountAndQuitCountAreSkipped) {

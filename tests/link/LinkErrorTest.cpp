@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Phases, PortLoss, ::testing::Values(Phase::Reading, Pha
 INSTANTIATE_TEST_SUITE_P(Faults, LinkErrors,
                          ::testing::Combine(::testing::Values(Phase::Reading, Phase::Programming),
                                             ::testing::ValuesIn(kFaults)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == Phase::Reading ? "Reading" : "Programming") +
-                                    std::to_string(std::get<1>(info.param).code);
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param) == Phase::Reading ? "Reading" : "Programming") +
+                                    std::to_string(std::get<1>(test.param).code);
                          });
 
 }  // namespace

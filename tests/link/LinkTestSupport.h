@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "link/LinkEngine.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::test {
 

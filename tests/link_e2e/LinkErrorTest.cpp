@@ -6,7 +6,7 @@
 #include "tests/link_e2e/Images.h"
 #include "tests/link_e2e/harness/LinkRig.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::e2e {
 namespace {
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, LinkErrors,
                                          ErrorCase{"ProgramBadLength", "bad-length@prog:3", true, 4},
                                          ErrorCase{"ProgramSilence", "silence@prog:3", true, 249},
                                          ErrorCase{"ProgramNak250", "nak250@prog:3", true, 250}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace wex::e2e

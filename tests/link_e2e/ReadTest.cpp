@@ -6,7 +6,7 @@
 #include "tests/link_e2e/Images.h"
 #include "tests/link_e2e/harness/LinkRig.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::e2e {
 namespace {
@@ -29,7 +29,7 @@ TEST_P(FullRead, GivesTheControllerImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FullRead, testing::Values(Numbering::FloorRoom, Numbering::ExtNumber),
-                         [](const auto& info) { return std::string(Name(info.param)); });
+                         [](const auto& test) { return std::string(Name(test.param)); });
 
 }  // namespace
 }  // namespace wex::e2e

@@ -6,7 +6,7 @@
 
 #include "tests/link_e2e/harness/LinkRig.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::e2e {
 namespace {
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"NoSuchDevice", "/dev/no-such-port", 2, 1, false, kTexts.PortNotResponding},
                     OpenCase{"AlreadyOpen", "PTY", 1, 1, false, kTexts.PortNotResponding},
                     OpenCase{"NotASerialPort", "/dev/null", 3, 1, true, kTexts.PortNotResponding}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SerialLink, EnablesTheCommandsAtTheFirstStatusAndChoosingNoneClosesThePort) {
     ZlsimProcess zlsim({"--interval", "50"});

@@ -10,7 +10,7 @@
 #include "model/TableOps.h"
 #include "tests/link_e2e/Images.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::e2e {
 namespace {
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"BadSlaves", {}, {"program", "--port", "PORT", "--type", "4", "--slaves", "20", "IN"}, 2,
                  "usage: wexcli program"},
         ExitCase{"MissingFile", {}, {"program", "--port", "PORT", "--type", "4", "missing.wex"}, 3, "missing.wex"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace wex::e2e

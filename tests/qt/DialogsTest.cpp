@@ -19,7 +19,7 @@
 #include "link/qt/WexTrace.h"
 #include "model/DayTime.h"
 #include "tests/qt/DialogTestSupport.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {
@@ -108,6 +108,12 @@ protected:
         form.showMessage = [this](const QString& text) { messages << text; };
     }
 
+    static Configuration WithImage(const TIOBuffer& image) {
+        Configuration config;
+        config.image = image;
+        return config;
+    }
+
     static TIOBuffer Night1800To0630() {
         TIOBuffer night;
         night.NightStart = EncodeTime(18, 0, 0);
@@ -120,8 +126,9 @@ protected:
         form.ToDateTimePicker->setTime(to);
     }
 
-    TIOBuffer image = Night1800To0630();
-    TNightForm form{nullptr, image, lang::English};
+    Configuration config = WithImage(Night1800To0630());
+    TIOBuffer& image = config.image;
+    TNightForm form{nullptr, config, lang::English};
     QStringList messages;
 };
 
@@ -182,11 +189,11 @@ TEST_F(NightDialog, AskTimeIsTrueOnlyWhenTimesWereStored) {
         modal.ToDateTimePicker->setTime(QTime(7, 0, 0));
         modal.NightOKClick();
     });
-    EXPECT_TRUE(AskTime(nullptr, image, lang::English));
+    EXPECT_TRUE(AskTime(nullptr, config, lang::English));
     EXPECT_DOUBLE_EQ(image.NightEnd, EncodeTime(7, 0, 0));
 
     WhenModal<TNightForm>([](TNightForm& modal) { modal.NightCancel->click(); });
-    EXPECT_FALSE(AskTime(nullptr, image, lang::English));
+    EXPECT_FALSE(AskTime(nullptr, config, lang::English));
 }
 
 // ---- project notes
@@ -198,11 +205,12 @@ protected:
         image.UserField2.Assign("Aile B");
     }
 
-    TIOBuffer image;
+    Configuration config;
+    TIOBuffer& image = config.image;
 };
 
 TEST_F(NotesDialog, EditsShowTheFieldsAndOKStoresThemBack) {
-    TUserForm form(nullptr, image, lang::French, {});
+    TUserForm form(nullptr, config, lang::French, {});
     EXPECT_EQ(form.UserEdit1->text(), QString::fromUtf8("Étage 3"));
     EXPECT_EQ(form.UserEdit2->text(), "Aile B");
     EXPECT_EQ(form.UserEdit3->text(), "");
@@ -220,7 +228,7 @@ TEST_F(NotesDialog, EditsShowTheFieldsAndOKStoresThemBack) {
 
 TEST_F(NotesDialog, CancelLeavesAllThreeFields) {
     const TIOBuffer before = image;
-    TUserForm form(nullptr, image, lang::French, {});
+    TUserForm form(nullptr, config, lang::French, {});
     form.UserEdit1->setText("un");
     form.UserEdit2->clear();
     form.UserEdit3->setText("trois");
@@ -232,7 +240,7 @@ TEST_F(NotesDialog, CancelLeavesAllThreeFields) {
 TEST_F(NotesDialog, EachFieldShowsAFullNoteWhole) {
     const QString note = QString::fromUtf8("Résidence des Tilleuls, aile B, étage 3.");
     ASSERT_EQ(note.size(), 40);
-    TUserForm form(nullptr, image, lang::French, {});
+    TUserForm form(nullptr, config, lang::French, {});
     form.show();
     for (const QLineEdit* edit : {form.UserEdit1, form.UserEdit2, form.UserEdit3}) {
         // The text's room: the frame and Qt's two-pixel inner margins off both sides.
@@ -243,7 +251,7 @@ TEST_F(NotesDialog, EachFieldShowsAFullNoteWhole) {
 
 TEST_F(NotesDialog, EnteringAFieldShowsItsLengthHint) {
     QStringList hints;
-    TUserForm form(nullptr, image, lang::French, [&hints](const QString& text) { hints << text; });
+    TUserForm form(nullptr, config, lang::French, [&hints](const QString& text) { hints << text; });
     QFocusEvent focusIn(QEvent::FocusIn);
     QCoreApplication::sendEvent(form.UserEdit2, &focusIn);
     EXPECT_EQ(hints, QStringList{QString::fromUtf8(" Max 40 caractères")});
@@ -254,7 +262,7 @@ TEST_F(NotesDialog, EditNotesIsTrueOnOK) {
         form.UserEdit3->setText("Chambre 12");
         form.UserOK->click();
     });
-    EXPECT_TRUE(EditNotes(nullptr, image, lang::English, {}));
+    EXPECT_TRUE(EditNotes(nullptr, config, lang::English, {}));
     EXPECT_EQ(image.UserField3.Bytes(), "Chambre 12");
 }
 
@@ -293,15 +301,15 @@ TEST_F(SmallDialogs, ClockDialogStartsEmptyAndShowsBothClocks) {
 }
 
 TEST_F(SmallDialogs, TextsComeFromTheChosenLanguage) {
-    TIOBuffer image;
-    const TNightForm night(nullptr, image, lang::German);
+    Configuration config;
+    const TNightForm night(nullptr, config, lang::German);
     EXPECT_EQ(night.windowTitle(), "Umleitung bei Nacht");
     EXPECT_EQ(night.FromTimeLabel->text(), "Anfang der Nacht :");
     EXPECT_EQ(night.ToTimeLabel->text(), "Ende der Nacht :");
     EXPECT_EQ(night.NightOK->text(), "&OK");
     EXPECT_EQ(night.NightCancel->text(), "&Ende");
 
-    const TUserForm notes(nullptr, image, lang::German, {});
+    const TUserForm notes(nullptr, config, lang::German, {});
     EXPECT_EQ(notes.windowTitle(), "Projekt");
     EXPECT_EQ(notes.UserLabel3->text(), "Feld 3");
     EXPECT_EQ(notes.AbanButton->text(), "&Ende");
@@ -316,9 +324,9 @@ TEST_F(SmallDialogs, TextsComeFromTheChosenLanguage) {
 }
 
 TEST_F(SmallDialogs, ControlsCarryTheirNames) {
-    TIOBuffer image;
-    const TNightForm night(nullptr, image, lang::English);
-    const TUserForm notes(nullptr, image, lang::English, {});
+    Configuration config;
+    const TNightForm night(nullptr, config, lang::English);
+    const TUserForm notes(nullptr, config, lang::English, {});
     const TPwdForm pwd(nullptr, lang::English);
     const TMessForm mess(nullptr, "", "", "", "");
     const TAboutForm about(nullptr, lang::English);

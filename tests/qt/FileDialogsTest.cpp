@@ -14,7 +14,8 @@
 #include "dialogs/Wexmess.h"
 #include "files/qt/FileIOForm.h"
 #include "tests/qt/DialogTestSupport.h"
-#include "ui/Wexlang.h"
+#include "ui/QtPrompter.h"
+#include "lang/Wexlang.h"
 
 inline void PrintTo(const QPoint& point, std::ostream* os) { *os << '(' << point.x() << ", " << point.y() << ')'; }
 
@@ -136,7 +137,7 @@ TEST_F(FileDialogs, OverwriteQuestionIsTitledWithTheLowerCaseFileName) {
         EXPECT_EQ(question.MessAban->text(), "Non");
         question.MessOK->click();
     });
-    EXPECT_TRUE(AskOverwrite(nullptr, lang::French, "/Data/Sites/Plant B.WEX"));
+    EXPECT_TRUE(QtPrompter().Overwrite(lang::French, "/Data/Sites/Plant B.WEX"));
 }
 
 }  // namespace

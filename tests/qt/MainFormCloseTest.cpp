@@ -72,7 +72,7 @@ TEST_P(MainFormSettingsFailureTest, IsReportedWithTheFileAndChangesAreStillOffer
 INSTANTIATE_TEST_SUITE_P(Obstacles, MainFormSettingsFailureTest,
                          ::testing::Values(SettingsObstacle{"FileForTheFolder", "Wex", false},
                                            SettingsObstacle{"FolderForTheFile", "Wex/WEX5.INI", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace wex::testing

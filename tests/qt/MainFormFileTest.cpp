@@ -10,7 +10,7 @@
 #include "model/DayTime.h"
 #include "tests/qt/MainFormFixture.h"
 #include "ui/StatisticsPage.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::testing {
 namespace {
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return folder + "short.wex";
                     },
                     "Error accessing to disk"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class MainFormOverwriteTest : public MainFormTest, public ::testing::WithParamInterface<bool> {};
 

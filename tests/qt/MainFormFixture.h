@@ -16,7 +16,7 @@
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
 #include "tests/qt/DialogTestSupport.h"
-#include "ui/Prompter.h"
+#include "widgets/Prompter.h"
 #include "ui/Wexmain.h"
 
 namespace wex::testing {

@@ -5,7 +5,7 @@
 
 #include "tests/qt/MainFormFixture.h"
 #include "ui/StatisticsPage.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::testing {
 namespace {

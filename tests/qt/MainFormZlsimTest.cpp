@@ -12,7 +12,7 @@
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
 #include "ui/StatisticsPage.h"
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::testing {
 namespace {

@@ -1,5 +1,5 @@
 // Texts of the small dialogs: night time, settings, project notes, clock and about box.
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::lang {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/Wexlang.h"
+#include "lang/Wexlang.h"
 
 namespace wex::lang {
 namespace {

@@ -1,0 +1,16 @@
+#include "model/Configuration.h"
+
+namespace wex {
+
+bool Configuration::Change(std::string caption, const std::function<void(TIOBuffer&)>& edit) {
+    ConfigChange step{std::move(caption), image, {}};
+    edit(image);
+    ApplyRules();
+    // Compared as stored bytes: a NaN night time is no change, and string filler is one.
+    if (EncodeImage(image) == EncodeImage(step.before)) return false;
+    step.after = image;
+    if (listener_) listener_(step);
+    return true;
+}
+
+}  // namespace wex
