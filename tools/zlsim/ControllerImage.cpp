@@ -90,8 +90,7 @@ void FillTransmitters(TIOBuffer& image, int used) {
 }
 
 void BuildReadBlock(wex::TDataGram& d, int n, const TIOBuffer& image, const Identity& id) {
-    static constexpr std::uint8_t kTypes[kReadBlocks] = {111, 112, 113, 114, 116, 115};
-    BeginFrame(d, kTypes[n], id);
+    BeginFrame(d, kReadBlockTypes[n], id);
     switch (n) {
     case 0: AddGeneral(d, image, id); break;
     case 1:

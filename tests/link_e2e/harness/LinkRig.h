@@ -23,6 +23,8 @@ struct RecordingView : LinkView {
     std::vector<std::string> errors;
     std::string mess;
     int statusAnswers = 0;
+    int programmed = 0;
+    std::vector<std::string> trace;
     std::optional<SteadyClock::time_point> transferStarted;  // read or programming began
 
     // The view's texts in English.
@@ -37,8 +39,8 @@ struct RecordingView : LinkView {
     void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
     void ShowClocks(const std::string&, const std::string&) override {}
     void ConfigurationChanged() override {}
-    void ProgrammingFinished() override {}
-    void Trace(const std::string&) override {}
+    void ProgrammingFinished() override { ++programmed; }
+    void Trace(const std::string& line) override { trace.push_back(line); }
 };
 
 class LinkRig {
