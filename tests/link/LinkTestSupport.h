@@ -75,7 +75,7 @@ struct FakeView : LinkView {
     void Clear() { *this = FakeView{}; }
 };
 
-// A frame as the controller sends it: model letter 'P', the given firmware version in the header.
+// A frame as the controller sends it: model letter of a Zorvalink 4, the given firmware version in the header.
 Bytes ControllerFrame(std::uint8_t type, const std::vector<Item>& items = {}, std::uint8_t versionNumber = 240,
                       std::uint8_t versionLetter = 'B');
 Bytes StatusFrame(std::uint8_t versionNumber = 240, std::uint8_t versionLetter = 'B',
