@@ -133,29 +133,31 @@ ControllerCaps LinkEngine::Caps() const {
     return {settings_.TypeZL, zlVersion_.empty() ? '\0' : zlVersion_.back()};
 }
 
-// Data blocks and the end of the read count only while a read waits for them, the ready answer
-// only while a programming does: unasked, they would change the image or send it off.
 void LinkEngine::HandleDatagram(std::uint8_t type) {
     namespace dg = datagram;
-    if (dg::IsDataBlock(type) || type == dg::ReadEnd || type == dg::Ready) {
-        const Awaiting answer = type == dg::Ready ? Awaiting::Ready : Awaiting::DataBlock;
-        if (awaiting_ != answer) {
-            Ignore(type);
-            return;
-        }
-    }
     switch (type) {
-    case dg::ReadEnd: EndReading(); break;
-    case dg::Ready: ReadyForNext(); break;
-    case dg::Status: HandleStatus(); break;
-    case dg::TransmissionError: LinkError(LinkErrorCode::TransmissionError); break;
+    case dg::Status: HandleStatus(); return;
+    case dg::TransmissionError: LinkError(LinkErrorCode::TransmissionError); return;
+    case dg::Ready:
+        if (Awaited(type, Awaiting::Ready)) ReadyForNext();
+        return;
+    case dg::ReadEnd:
+        if (Awaited(type, Awaiting::DataBlock)) EndReading();
+        return;
     default:
-        if (dg::IsDataBlock(type)) ReceiveDataBlock();
-        break;  // nothing the program knows
+        if (dg::IsDataBlock(type) && Awaited(type, Awaiting::DataBlock)) ReceiveDataBlock();
+        return;  // nothing the program knows
     }
 }
 
-void LinkEngine::Ignore(std::uint8_t type) { view_.Trace("Ignoré " + std::to_string(type)); }
+// Data blocks and the end of a read count only while a read waits for them, the ready answer only
+// while a programming does: unasked, they would change the image or send it off. Anything else is
+// left alone, with a trace line.
+bool LinkEngine::Awaited(std::uint8_t type, Awaiting answer) {
+    if (awaiting_ == answer) return true;
+    view_.Trace("Ignoré " + std::to_string(type));
+    return false;
+}
 
 // The status datagram is the controller's cue for whatever the user asked for.
 void LinkEngine::HandleStatus() {

@@ -62,15 +62,17 @@ public:
     ControllerCaps Caps() const;
 
 private:
+    enum class Awaiting { Nothing, DataBlock, Ready };
+
     // Supervision, reading and errors (LinkEngine.cpp).
     void HandleDatagram(std::uint8_t type);
+    bool Awaited(std::uint8_t type, Awaiting answer);  // false, with a trace line, for an unasked one
     void HandleStatus();
     void AnswerStatus();
     void ReceiveDataBlock();
     void BeginReading();
     void EndReading();
     void ClearVersion();
-    void Ignore(std::uint8_t type);  // an answer nothing waits for
     void LinkError(LinkErrorCode code);
     void AbandonOperation(LinkErrorCode code);  // back to Idle, then message, beep and error box
     int Period() const;
@@ -106,8 +108,8 @@ private:
     int nextTransmitter_ = 1;
     int usedTransmitters_ = 0;
     int progress_ = 0;
-    // The answer the running exchange waits for; the controller's other datagrams are ignored.
-    enum class Awaiting { Nothing, DataBlock, Ready } awaiting_ = Awaiting::Nothing;
+    // The answer the running exchange waits for.
+    Awaiting awaiting_ = Awaiting::Nothing;
 };
 
 }  // namespace wex
