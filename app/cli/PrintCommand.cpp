@@ -47,11 +47,16 @@ std::optional<PrintArgs> ParsePrintArgs(const Args& args) {
     return out;
 }
 
-// Fonts need a GUI application, not a screen: without a platform chosen, draw offscreen.
-void UseOffscreenPlatform() {
+// Fonts need a GUI application, not a screen: without a platform chosen, draw offscreen. Qt's
+// notes about the desktop session (no runtime folder, ...) are no concern of a command; its
+// errors still show.
+void PrepareGuiApplication() {
 #ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+    });
 }
 
 int Failed(const std::string& path, const std::string& message) {
@@ -72,7 +77,7 @@ int PrintCommand(const Args& args) {
     if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())
         return Failed(parsed->file, loaded.message);
 
-    UseOffscreenPlatform();
+    PrepareGuiApplication();
     static int argc = 1;
     static char name[] = "wexcli";
     static char* argv[] = {name, nullptr};
