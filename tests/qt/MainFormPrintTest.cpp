@@ -4,9 +4,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
+#include "link/qt/LinkLoop.h"
 #include "model/RadioCode.h"
+#include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
 
 namespace wex::testing {
@@ -117,6 +121,34 @@ TEST_F(MainFormPrintTest, UnwritablePdfIsReportedAsADiskError) {
     EXPECT_TRUE(form->Fichier->menuAction()->isEnabled());
     EXPECT_FALSE(form->Printing());
 }
+
+#ifndef _WIN32
+// The acknowledgement column has the rows the connected controller takes.
+TEST_F(MainFormPrintTest, AcknowledgementRowsFollowTheConnectedController) {
+    const struct {
+        const char* letter;
+        const char* column;
+    } cases[] = {{"b", "1\n2\n3\n4\n5"}, {"B", "1\n2\n3\n4\n5\n6"}};
+    for (const auto& c : cases) {
+        e2e::ZlsimProcess simulator({"--version-letter", c.letter, "--interval", "100"});
+        link.reset();
+        form.reset();
+        WriteSettings("[Config]\nCablePort=1\n[Ports]\nCom1=" + simulator.Path().toUtf8() + "\n");
+        Start();
+        ASSERT_TRUE(RunLinkUntil(*link, [&] { return form->ReadZL->isEnabled(); }, 5000)) << c.letter;
+        const QString pdf = FilePath(QString("ack-%1.pdf").arg(c.letter));
+        prompter.fileNames = {pdf};
+        form->PrintFile->trigger();
+
+        // The numbers of rows 1 to 6: page 1, x 142 to 150 mm, y 69 to 93 mm, in points.
+        QProcess pdftotext;
+        pdftotext.start(QStandardPaths::findExecutable("pdftotext"),
+                        {"-f", "1", "-l", "1", "-r", "72", "-x", "402", "-y", "196", "-W", "23", "-H", "68", pdf, "-"});
+        ASSERT_TRUE(pdftotext.waitForFinished(60'000));
+        EXPECT_EQ(QString::fromUtf8(pdftotext.readAllStandardOutput()).trimmed(), c.column) << c.letter;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace wex::testing
