@@ -49,6 +49,12 @@ public:
 
     // Redraws every page from the image, after the display rules have adjusted it.
     void DisplayConfiguration();
+    // The parameter pages: the RS-232 dependent controls, the localisation group, the bounds of
+    // the filter fields and the filter preview.
+    void RS232CombosChanged();
+    void UpdateLocalizationMode();
+    void RefreshFilterBoundaries();
+    void UpdateFilterPreview();
     void NewConfiguration();
     void ApplyLanguage();
     bool CheckZLType();
@@ -114,6 +120,7 @@ public slots:
     void AboutClick();
     void NoteButtonClick();
     void Image1DblClick();
+    void ParametersChanged();  // a control of a parameter page changed the image
 
 public:
     // LinkView: what the controller link shows on this window.
@@ -146,6 +153,8 @@ private:
 
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
+    void ShowParameterValues();
+    void EnableParameterControls();
     LinkEngine& Engine();
     void AskSaveChanges();
     bool Load(const std::string& path);
