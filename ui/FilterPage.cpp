@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -248,7 +249,9 @@ void FilterPage::NightTimePanelClick() {
 }
 
 bool FilterPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == NightTimePanel && event->type() == QEvent::MouseButtonRelease) NightTimePanelClick();
+    if (watched == NightTimePanel && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        NightTimePanelClick();
     return ParameterPage::eventFilter(watched, event);
 }
 
