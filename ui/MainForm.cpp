@@ -108,7 +108,7 @@ void TMainForm::BuildNotebook() {
         MainTabs->addTab(page, QString());  // captions come with the language
     for (ParameterPage* page : std::initializer_list<ParameterPage*>{GeneralSheet, AdvancedSheet, FilterSheet})
         connect(page, &ParameterPage::Changed, this, &TMainForm::ParametersChanged);
-    // What one page changed shows on the others (the transmitter grid's headers follow the mode).
+    // Every change of page redraws the window: the transmitter grid's headers follow the numbering mode.
     connect(MainTabs, &QTabWidget::currentChanged, this, &TMainForm::DisplayConfiguration);
     connect(StatisticsSheet->NoteButton, &QPushButton::clicked, this, &TMainForm::NoteButtonClick);
     connect(StatisticsSheet, &StatisticsPage::Image1DblClick, this, &TMainForm::Image1DblClick);

@@ -43,8 +43,9 @@ protected:
     }
     QComboBox* Combo(const char* name) { return Control<QComboBox>(name); }
     QSpinBox* Spin(const char* name) { return Control<QSpinBox>(name); }
-    // What a user's choice from the list sends.
+    // What a user's choice from the list sends; only an enabled list offers one.
     static void Choose(QComboBox* combo, int index) {
+        EXPECT_TRUE(combo->isEnabled()) << combo->objectName().toStdString();
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
