@@ -1,6 +1,7 @@
 #include "ui/AdvancedPage.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,7 +85,7 @@ AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
       UniversalZLinkLast300IDBlkCombo(Combo("UniversalZLinkLast300IDBlkCombo")),
       SpecialTextInGermanLabel(Label("SpecialTextInGermanLabel")),
       SpecialTextInGermanCombo(Combo("SpecialTextInGermanCombo")) {
-    auto* quit = new QWidget;
+    auto* quit = new QWidget(Group());  // inside the frame from the start, so it joins the page's tab chain
     auto* quitRow = new QHBoxLayout(quit);
     quitRow->setContentsMargins(0, 0, 0, 0);
     quitRow->addWidget(QuitCombo);
@@ -116,6 +117,7 @@ AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
     };
     for (int row = 0; const auto& [label, control] : left) AddRow(0, row++, label, control, control == CodeCombo ? Reach::Gap : Reach::Cell);
     for (int row = 0; const auto& [label, control] : right) AddRow(1, row++, label, control);
+    OrderTabs();
     // Kept in the image and sent to the controller, but not offered.
     UniversalZLinkLast300IDBlkLabel->setVisible(false);
     UniversalZLinkLast300IDBlkCombo->setVisible(false);

@@ -85,7 +85,7 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
       FilterPreviewLabel(Named<QGroupBox>("FilterPreviewLabel", Group())),
       FilterPreviewValueLabel(Named<QLabel>("FilterPreviewValueLabel", FilterPreviewLabel)) {
     // Pager type and night deviation head the page; the ESPA options and the filter share the rest.
-    auto* night = new QWidget;
+    auto* night = new QWidget(Group());  // inside the frame from the start, so it joins the page's tab chain
     auto* nightRow = new QHBoxLayout(night);
     nightRow->setContentsMargins(0, 0, 0, 0);
     nightRow->addWidget(ByNightCombo);
@@ -120,6 +120,7 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
     int row = kFirstRow;
     for (const auto& [label, control] : right) AddRow(1, row++, label, control);
     AddBox(1, row, kPreviewRows, FilterPreviewLabel);
+    OrderTabs();
     (new QVBoxLayout(FilterPreviewLabel))->addWidget(FilterPreviewValueLabel);
     FilterPreviewValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     NightTimePanel->installEventFilter(this);

@@ -40,6 +40,7 @@ GeneralPage::GeneralPage(PageContext context, QWidget* parent)
         {AlarmManageSoftIDCodeLabel, AlarmManageSoftIDCodeCombo},
     };
     for (int row = 0; const auto& [label, combo] : rows) AddRow(0, row++, label, combo);
+    OrderTabs();
     NumberofEventBufferCombo->addItems({"18", "100"});
 
     BindIndex(LangCombo, LangLabel, &TIOBuffer::Language);

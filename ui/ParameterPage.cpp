@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 #include "lang/Wexlang.h"
 #include "widgets/Named.h"
@@ -93,6 +95,29 @@ void ParameterPage::AddRow(int column, int row, QLabel* label, QWidget* control,
 
 void ParameterPage::AddBox(int column, int row, int rows, QWidget* box) {
     grid_->addWidget(box, row, column * kColumnsPerSide, rows, 2);
+}
+
+void ParameterPage::OrderTabs() {
+    std::vector<std::tuple<int, int, QWidget*>> controls;  // grid column, row, control
+    for (int i = 0; i < grid_->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid_->getItemPosition(i, &row, &column, &rows, &columns);
+        if (QWidget* control = grid_->itemAt(i)->widget(); control && column % kColumnsPerSide == 1)
+            controls.emplace_back(column, row, control);
+    }
+    std::sort(controls.begin(), controls.end());
+    QWidget* previous = nullptr;
+    const auto follow = [&previous](QWidget* next) {
+        if (next->focusPolicy() == Qt::NoFocus) return;
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const auto& [column, row, control] : controls) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            follow(control);
+        else  // a row of controls
+            for (QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) follow(inner);
+    }
 }
 
 void ParameterPage::BindIndex(QComboBox* combo, const QLabel* label, ByteField field) {

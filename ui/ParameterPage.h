@@ -63,6 +63,8 @@ protected:
     void AddRow(int column, int row, QLabel* label, QWidget* control, Reach reach = Reach::Cell);
     // `box` across the label and control of `rows` rows from `row` on.
     void AddBox(int column, int row, int rows, QWidget* box);
+    // The tab key follows the page: down the left column, then down the right one.
+    void OrderTabs();
 
     // The item index is the field's value.
     void BindIndex(QComboBox* combo, const QLabel* label, ByteField field);

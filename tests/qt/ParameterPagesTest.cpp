@@ -544,6 +544,29 @@ TEST_F(ParameterPagesTest, OpenThenSaveKeepsTheFileButItsStamp) {
     EXPECT_TRUE(captions.empty());
 }
 
+TEST_F(ParameterPagesTest, TheTabKeyGoesDownOneColumnThenTheOther) {
+    Start();
+    const std::pair<const char*, const char*> next[] = {
+        {"LangCombo", "ModeCombo"},
+        {"ExtNumberingCombo", "AcknowledgeFLROCombo"},
+        {"QuitCombo", "QuitBut"},
+        {"QuitBut", "CodeCombo"},
+        {"CodeCombo", "RelCombo"},
+        {"AssistanceFireAndPriorityCombo", "TrackingFuncCombo"},
+        {"ByNightCombo", "IdZLEdit"},
+        {"POCSAGAddressDigitProgrammableSpinEdit", "RSFilterNbDCriterionSpinEdit"},
+    };
+    // The next widget the tab key stops at: not a part of the control itself, nor a label.
+    const auto tabStop = [](QWidget* from) {
+        QWidget* stop = from->nextInFocusChain();
+        while (stop != from && (!(stop->focusPolicy() & Qt::TabFocus) || from->isAncestorOf(stop) || stop->isHidden()))
+            stop = stop->nextInFocusChain();
+        return stop;
+    };
+    for (const auto& [from, to] : next)
+        EXPECT_EQ(tabStop(Control<QWidget>(from))->objectName().toStdString(), to) << from;
+}
+
 // Every label and list of the three pages in full view, in every language, at the program's font.
 class PagesFit : public ParameterPagesTest, public ::testing::WithParamInterface<int> {
 protected:
