@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "ui/AdvancedPage.h"
+#include "ui/FilterPage.h"
+#include "ui/GeneralPage.h"
 #include "ui/StatisticsPage.h"
 #include "lang/Wexlang.h"
 #include "ui/Wexmain.h"
@@ -17,6 +20,9 @@ void TMainForm::ApplyLanguage() {
                            texts.PageTransmitters, texts.PageAckTransmitters, texts.PageRelayUnits,
                            texts.PageStatistics};
     for (int i = 0; i < MainTabs->count(); ++i) MainTabs->setTabText(i, pages[i]);
+    GeneralSheet->ApplyLanguage();
+    AdvancedSheet->ApplyLanguage();
+    FilterSheet->ApplyLanguage();
     StatisticsSheet->ApplyLanguage(Lang());
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
 }

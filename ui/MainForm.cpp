@@ -95,9 +95,10 @@ void TMainForm::BuildNotebook() {
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(MainTabs);
     MainTabs->tabBar()->setStyle(tabStyle);
-    GeneralSheet = new GeneralPage;
-    AdvancedSheet = new AdvancedPage;
-    FilterSheet = new FilterPage;
+    const PageContext context{config_, settings_, prompter_};
+    GeneralSheet = new GeneralPage(context);
+    AdvancedSheet = new AdvancedPage(context);
+    FilterSheet = new FilterPage(context);
     TransmittersSheet = new TransmittersPage;
     AckSheet = new AckPage;
     RelaySheet = new RelayPage;
@@ -105,6 +106,10 @@ void TMainForm::BuildNotebook() {
     for (QWidget* page : std::initializer_list<QWidget*>{GeneralSheet, AdvancedSheet, FilterSheet, TransmittersSheet,
                                                          AckSheet, RelaySheet, StatisticsSheet})
         MainTabs->addTab(page, QString());  // captions come with the language
+    for (ParameterPage* page : std::initializer_list<ParameterPage*>{GeneralSheet, AdvancedSheet, FilterSheet})
+        connect(page, &ParameterPage::Changed, this, &TMainForm::ParametersChanged);
+    // Every change of page redraws the window: the transmitter grid's headers follow the numbering mode.
+    connect(MainTabs, &QTabWidget::currentChanged, this, &TMainForm::DisplayConfiguration);
     connect(StatisticsSheet->NoteButton, &QPushButton::clicked, this, &TMainForm::NoteButtonClick);
     connect(StatisticsSheet, &StatisticsPage::Image1DblClick, this, &TMainForm::Image1DblClick);
 }

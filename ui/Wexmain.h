@@ -51,6 +51,12 @@ public:
 
     // Redraws every page from the image, after the display rules have adjusted it.
     void DisplayConfiguration();
+    // The parameter pages: the RS-232 dependent controls, the localisation group, the bounds of
+    // the filter fields and the filter preview.
+    void RS232CombosChanged();
+    void UpdateLocalizationMode();
+    void RefreshFilterBoundaries();
+    void UpdateFilterPreview();
     void NewConfiguration();
     void ApplyLanguage();
     bool CheckZLType();
@@ -118,6 +124,7 @@ public slots:
     void AboutClick();
     void NoteButtonClick();
     void Image1DblClick();
+    void ParametersChanged();  // a control of a parameter page changed the image
 
 public:
     // LinkView: what the controller link shows on this window.
@@ -152,6 +159,8 @@ private:
 
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
+    void ShowParameterValues();
+    void EnableParameterControls();
     LinkEngine& Engine();
     void AfterLinkHandler(std::function<void()> show);
     void AskSaveChanges();

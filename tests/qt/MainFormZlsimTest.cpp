@@ -140,6 +140,38 @@ TEST_F(MainFormZlsimTest, StatusDatagramsAreAnsweredUnderAnOpenErrorBox) {
     EXPECT_EQ(link->Engine().ZLVersion(), "111.240B");
 }
 
+// Values shown in controls that the RS-232 function or the numbering mode disables are still
+// the configuration: saved with it (a test of the pages) and programmed with it.
+TEST_F(MainFormZlsimTest, ValuesOfDisabledControlsAreProgrammed) {
+    TIOBuffer file;
+    file.ResetImage(lang::English);
+    file.FileVersion.Assign("V5.1");
+    file.RS232Function = 2;  // alarm management: no filter, no ESPA, DeTeWe or POCSAG options
+    file.NumberingMode = 0;
+    const std::pair<std::uint8_t TIOBuffer::*, std::uint8_t> disabled[] = {
+        {&TIOBuffer::RSFilterNbDCriterion, 9},          {&TIOBuffer::RSFilterNbDRoom, 2},
+        {&TIOBuffer::ESPAWithMIXMode, 1},               {&TIOBuffer::ESPABeepCodeForHelp, 3},
+        {&TIOBuffer::ESPATechnicalEventsOnGrpPagerNbr, 12}, {&TIOBuffer::DeTeWeFirstDigitSent, 6},
+        {&TIOBuffer::POCSAGAddressDigitProgrammable, 8}, {&TIOBuffer::IdZL, 7},
+        {&TIOBuffer::IdPS, 3},                          {&TIOBuffer::AcknowledgeFLRO, 1},
+    };
+    for (const auto& [field, value] : disabled) file.*field = value;
+    const QString path = FilePath("disabled.wex");
+    WriteFile(path, Record(file));
+
+    StartOnSimulator();
+    prompter.fileNames = {path};
+    form->OpenFile->trigger();
+    for (const char* name : {"RSFilterNbDCriterionSpinEdit", "ESPAWithMIXModeCombo", "DeTeWeFirstDigitSentSpinEdit",
+                             "IdZLEdit", "AcknowledgeFLROCombo"})
+        ASSERT_FALSE(form->findChild<QWidget*>(name)->isEnabled()) << name;
+    prompter.answers = {true};
+    form->WriteZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ProgrammingDone));
+    const TIOBuffer held = HeldBySimulator();
+    for (const auto& [field, value] : disabled) EXPECT_EQ(held.*field, value);
+}
+
 }  // namespace
 }  // namespace wex::testing
 #endif
