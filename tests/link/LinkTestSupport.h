@@ -1,16 +1,16 @@
 #pragma once
-// Fakes of the serial layer and the windows, controller frames built with TDataGram, and a fixture
+// A fake of the serial layer, controller frames built with TDataGram, and a fixture
 // holding an engine on an open port with a fixed clock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "link/LinkEngine.h"
 #include "lang/Wexlang.h"
+#include "tests/support/RecordingLinkView.h"
 
 namespace wex::test {
 
@@ -37,37 +37,6 @@ struct FakePort : LinkPort {
     void Clear() { *this = FakePort{}; }
 };
 
-struct FakeView : LinkView {
-    std::string panel;
-    PanelColor color = PanelColor::ButtonFace;
-    std::string mess;
-    bool busy = false;
-    int beeps = 0;
-    std::vector<std::string> errors;
-    bool commandsEnabled = false;
-    std::vector<std::pair<std::string, std::string>> clocks;
-    int changes = 0;
-    int finished = 0;
-    std::vector<std::string> trace;
-
-    void SetCablePanel(const std::string& text, PanelColor c) override { panel = text, color = c; }
-    void AppendCablePanel(const std::string& text) override { panel += text; }
-    void SetMessPanel(const std::string& text) override { mess = text; }
-    void SetBusyCursor(bool b) override { busy = b; }
-    void Beep() override { ++beeps; }
-    std::function<void()> whileErrorShown;  // what the port delivers while the modal box is open
-    void ShowLinkError(const std::string& message) override {
-        errors.push_back(message);
-        if (whileErrorShown) whileErrorShown();
-    }
-    void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
-    void ShowClocks(const std::string& pc, const std::string& zl) override { clocks.emplace_back(pc, zl); }
-    void ConfigurationChanged() override { ++changes; }
-    void ProgrammingFinished() override { ++finished; }
-    void Trace(const std::string& line) override { trace.push_back(line); }
-    void Clear() { *this = FakeView{}; }
-};
-
 // A frame as the controller sends it: model letter 'P', the given firmware version in the header.
 Bytes ControllerFrame(std::uint8_t type, const std::vector<Item>& items = {}, std::uint8_t versionNumber = 240,
                       std::uint8_t versionLetter = 'B');
@@ -91,7 +60,7 @@ protected:
     Configuration config;
     ProgramSettings settings;
     FakePort port;
-    FakeView view;
+    RecordingLinkView view;
     CivilDateTime now{2026, 3, 7, 14, 5, 9};
     LinkEngine engine{config, settings, port, view, [this] { return now; }};
 };

@@ -20,8 +20,7 @@ ProgramSettings SettingsFor(const std::string& device, int typeZL, int port) {
 }  // namespace
 
 void RecordingView::SetCablePanel(const std::string& text, PanelColor c) {
-    panel = text;
-    color = c;
+    RecordingLinkView::SetCablePanel(text, c);
     if (color == PanelColor::Lime) transferStarted = SteadyClock::now();
     if (text.starts_with(" Zorvalink: ")) ++statusAnswers;
 }

@@ -8,32 +8,18 @@
 #include <vector>
 
 #include "link/qt/SerialLink.h"
+#include "tests/support/RecordingLinkView.h"
 
 namespace wex::e2e {
 
 using SteadyClock = std::chrono::steady_clock;
 
-struct RecordingView : LinkView {
-    std::string panel;
-    PanelColor color = PanelColor::ButtonFace;
-    bool commandsEnabled = false;
-    int beeps = 0;
-    std::vector<std::string> errors;
-    std::string mess;
+// Also counts the status datagrams answered and notes when a transfer began.
+struct RecordingView : test::RecordingLinkView {
     int statusAnswers = 0;
     std::optional<SteadyClock::time_point> transferStarted;  // read or programming began
 
     void SetCablePanel(const std::string& text, PanelColor color) override;
-    void AppendCablePanel(const std::string& text) override { panel += text; }
-    void SetMessPanel(const std::string& text) override { mess = text; }
-    void SetBusyCursor(bool) override {}
-    void Beep() override { ++beeps; }
-    void ShowLinkError(const std::string& message) override { errors.push_back(message); }
-    void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
-    void ShowClocks(const std::string&, const std::string&) override {}
-    void ConfigurationChanged() override {}
-    void ProgrammingFinished() override {}
-    void Trace(const std::string&) override {}
 };
 
 class LinkRig {
