@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 
 #include "widgets/Named.h"
 #include "ui/AckPage.h"
@@ -46,8 +47,8 @@ QLabel* StatusPanel(const char* name, int width) {
 
 }  // namespace
 
-TMainForm::TMainForm(Prompter& prompter)
-    : settings_(LoadSettings(SettingsPath())), files_(config_, settings_), prompter_(prompter) {
+TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter)
+    : settings_(std::move(settings)), files_(config_, settings_), prompter_(prompter) {
     setWindowTitle(kProgramTitle);
     BuildWindow();
     config_.SetRules([this](TIOBuffer& image) { ApplyDisplayRules(image); });

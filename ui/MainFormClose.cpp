@@ -49,7 +49,7 @@ void TMainForm::CloseProgram() {
                                            .arg(QDir::toNativeSeparators(QString::fromStdString(SettingsPath())),
                                                 QString::fromStdString(error)));
     AskSaveChanges();
-    if (Engine().PortOpen()) link_->ClosePort();
+    if (link_ && Engine().PortOpen()) link_->ClosePort();
     QCoreApplication::quit();
 }
 

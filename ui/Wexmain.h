@@ -37,10 +37,11 @@ inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software
 class TMainForm : public QMainWindow, public LinkView {
     Q_OBJECT
 public:
-    // The start-up sequence: settings, image, language, first page, redraw.
-    explicit TMainForm(Prompter& prompter);
+    // The start-up sequence on the settings read from the settings file: image, language, first
+    // page, redraw.
+    TMainForm(ProgramSettings settings, Prompter& prompter);
 
-    // The standing windows created after this one. Commands need them; the form only draws before.
+    // The standing windows created after this one. Until then the controller commands do nothing.
     void Attach(SerialLink& link, TTrace& trace);
 
     Configuration& Model() { return config_; }
@@ -146,7 +147,7 @@ private:
 
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
-    LinkEngine& Engine();
+    LinkEngine& Engine();  // only once the link is attached
     void AskSaveChanges();
     bool Load(const std::string& path);
     // A failed or cancelled load leaves a fresh configuration.

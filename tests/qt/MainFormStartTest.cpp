@@ -43,6 +43,23 @@ TEST_F(MainFormTest, StartsWithAFreshConfigurationInAFixedWindow) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
+// The window starts on the settings it is given, whatever the settings file says; until the link
+// is attached the controller commands do nothing and ask nothing, and closing still works.
+TEST_F(MainFormTest, StartsOnTheGivenSettingsAndWaitsForItsLink) {
+    WriteSettings("[Config]\nLang=3\n");
+    ProgramSettings settings;
+    settings.Lang = 1;
+    form = std::make_unique<TMainForm>(settings, prompter);
+    EXPECT_EQ(form->Fichier->title(), "&Datei");
+    form->ReadZLClick();
+    form->WriteZLClick();
+    form->TimeZLClick();
+    form->CableComClick(1);
+    form->Image1DblClick();
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_TRUE(form->close());
+}
+
 TEST_F(MainFormTest, OpensCentredOnTheScreen) {
     Start();
     form->show();
