@@ -159,6 +159,7 @@ private:
     void ShowFileName();                       // MessPanel and FileValueLabel
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
+    bool ExchangeRunning();  // a read, programming or clock setting with the controller
     void CloseProgram();
 
     Configuration config_;
