@@ -10,6 +10,7 @@
 #include "link/LinkEngine.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
+#include "ui/QtTranslations.h"
 
 class QAction;
 class QCloseEvent;
@@ -166,6 +167,7 @@ private:
     ProgramSettings settings_;
     ConfigFiles files_;
     Prompter& prompter_;
+    QtTranslations qtTranslations_;
     SerialLink* link_ = nullptr;
     TTrace* trace_ = nullptr;
     bool printing_ = false;
