@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <utility>
 
+#include "widgets/LeftElidedLabel.h"
 #include "widgets/Named.h"
 #include "ui/AckPage.h"
 #include "ui/AdvancedPage.h"
@@ -37,8 +38,7 @@ QLabel* BoldLabel(const char* name, QWidget* parent, Qt::Alignment alignment) {
     return label;
 }
 
-QLabel* StatusPanel(const char* name, int width) {
-    auto* panel = Named<QLabel>(name);
+QLabel* StatusPanel(QLabel* panel, int width) {
     panel->setFixedWidth(width);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);  // the link state shows in the panel's colour
@@ -114,8 +114,9 @@ void TMainForm::BuildStatusBar() {
     MPanelBot = Named<QStatusBar>("MPanelBot");
     MPanelBot->setSizeGripEnabled(false);
     MPanelBot->setFixedHeight(kStatusHeight);
-    MessPanel = StatusPanel("MessPanel", 208);
-    CableComPanel = StatusPanel("CableComPanel", 263);
+    MessPanel = Named<LeftElidedLabel>("MessPanel");
+    StatusPanel(MessPanel, 208);
+    CableComPanel = StatusPanel(Named<QLabel>("CableComPanel"), 263);
     MPanelBot->addWidget(MessPanel);
     MPanelBot->addWidget(CableComPanel);
     setStatusBar(MPanelBot);

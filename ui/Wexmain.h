@@ -11,6 +11,7 @@
 #include "model/Configuration.h"
 #include "model/Settings.h"
 #include "ui/QtTranslations.h"
+#include "widgets/LeftElidedLabel.h"
 
 class QAction;
 class QCloseEvent;
@@ -98,7 +99,7 @@ public:
     RelayPage* RelaySheet;
     StatisticsPage* StatisticsSheet;
     QStatusBar* MPanelBot;
-    QLabel* MessPanel;
+    LeftElidedLabel* MessPanel;  // a long path shows its end, the whole path is its tooltip
     QLabel* CableComPanel;
 
 public slots:
