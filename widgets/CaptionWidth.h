@@ -10,14 +10,16 @@
 
 namespace wex {
 
-// The frame's share of the caption bar: window icon, close button and their margins.
-inline constexpr int kCaptionFrameRoom = 110;
+// The frame's share of the caption bar: window icon, the buttons to minimise, maximise and close
+// (some frames show all three on a fixed-size window) and their margins.
+inline constexpr int kCaptionFrameRoom = 120;
 
-// The frame draws the caption in the system's font, which some frames make bold; the program's
-// font in bold stands in for it.
+// Frames draw the caption in the system's font, often larger than the program's and bold: the
+// program's font, bold and a quarter larger, stands in for it.
 inline int CaptionBarWidth(const QString& caption) {
     QFont font = QApplication::font();
     font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
     return QFontMetrics(font).horizontalAdvance(caption) + kCaptionFrameRoom;
 }
 
