@@ -14,6 +14,7 @@
 namespace wex {
 
 void TMainForm::ApplyLanguage() {
+    qtTranslations_.Use(Lang());
     ApplyMenuLanguage();
     const lang::MainTexts& texts = lang::Main(Lang());
     const char* pages[] = {texts.PageGeneral,      texts.PageAdvanced,        texts.PagePagerSettings,

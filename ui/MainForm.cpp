@@ -8,7 +8,9 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 
+#include "widgets/LeftElidedLabel.h"
 #include "widgets/Named.h"
 #include "ui/AckPage.h"
 #include "ui/AdvancedPage.h"
@@ -36,8 +38,7 @@ QLabel* BoldLabel(const char* name, QWidget* parent, Qt::Alignment alignment) {
     return label;
 }
 
-QLabel* StatusPanel(const char* name, int width) {
-    auto* panel = Named<QLabel>(name);
+QLabel* StatusPanel(QLabel* panel, int width) {
     panel->setFixedWidth(width);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);  // the link state shows in the panel's colour
@@ -46,8 +47,8 @@ QLabel* StatusPanel(const char* name, int width) {
 
 }  // namespace
 
-TMainForm::TMainForm(Prompter& prompter)
-    : settings_(LoadSettings(SettingsPath())), files_(config_, settings_), prompter_(prompter) {
+TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter)
+    : settings_(std::move(settings)), files_(config_, settings_), prompter_(prompter) {
     setWindowTitle(kProgramTitle);
     BuildWindow();
     config_.SetRules([this](TIOBuffer& image) { ApplyDisplayRules(image); });
@@ -118,8 +119,9 @@ void TMainForm::BuildStatusBar() {
     MPanelBot = Named<QStatusBar>("MPanelBot");
     MPanelBot->setSizeGripEnabled(false);
     MPanelBot->setFixedHeight(kStatusHeight);
-    MessPanel = StatusPanel("MessPanel", 208);
-    CableComPanel = StatusPanel("CableComPanel", 263);
+    MessPanel = Named<LeftElidedLabel>("MessPanel");
+    StatusPanel(MessPanel, 208);
+    CableComPanel = StatusPanel(Named<QLabel>("CableComPanel"), 263);
     MPanelBot->addWidget(MessPanel);
     MPanelBot->addWidget(CableComPanel);
     setStatusBar(MPanelBot);

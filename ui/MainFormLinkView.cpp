@@ -89,6 +89,8 @@ void TMainForm::ProgrammingFinished() {
     StatisticsSheet->ShowProgrammed(config_.image, settings_.DatUS);
 }
 
-void TMainForm::Trace(const std::string& line) { trace_->AddLine(QString::fromStdString(line)); }
+void TMainForm::Trace(const std::string& line) {
+    if (trace_) trace_->AddLine(QString::fromStdString(line));
+}
 
 }  // namespace wex

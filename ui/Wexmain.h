@@ -12,6 +12,8 @@
 #include "link/LinkEngine.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
+#include "ui/QtTranslations.h"
+#include "widgets/LeftElidedLabel.h"
 
 class QAction;
 class QCloseEvent;
@@ -39,10 +41,11 @@ inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software
 class TMainForm : public QMainWindow, public LinkView {
     Q_OBJECT
 public:
-    // The start-up sequence: settings, image, language, first page, redraw.
-    explicit TMainForm(Prompter& prompter);
+    // The start-up sequence on the settings read from the settings file: image, language, first
+    // page, redraw.
+    TMainForm(ProgramSettings settings, Prompter& prompter);
 
-    // The standing windows created after this one. Commands need them; the form only draws before.
+    // The standing windows created after this one. Until then the controller commands do nothing.
     void Attach(SerialLink& link, TTrace& trace);
 
     Configuration& Model() { return config_; }
@@ -104,7 +107,7 @@ public:
     RelayPage* RelaySheet;
     StatisticsPage* StatisticsSheet;
     QStatusBar* MPanelBot;
-    QLabel* MessPanel;
+    LeftElidedLabel* MessPanel;  // a long path shows its end, the whole path is its tooltip
     QLabel* CableComPanel;
 
 public slots:
@@ -161,7 +164,7 @@ private:
     void ApplyDisplayRules(TIOBuffer& image) const;
     void ShowParameterValues();
     void EnableParameterControls();
-    LinkEngine& Engine();
+    LinkEngine& Engine();  // only once the link is attached
     void AfterLinkHandler(std::function<void()> show);
     void AskSaveChanges();
     bool Load(const std::string& path);
@@ -174,6 +177,7 @@ private:
     void ShowFileName();                       // MessPanel and FileValueLabel
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
+    bool ExchangeRunning();  // a read, programming or clock setting with the controller
     void CloseProgram();
     // The report on the default printer, or into a PDF file chosen by the user where there is none.
     void PrintReport();
@@ -183,6 +187,7 @@ private:
     ProgramSettings settings_;
     ConfigFiles files_;
     Prompter& prompter_;
+    QtTranslations qtTranslations_;
     SerialLink* link_ = nullptr;
     TTrace* trace_ = nullptr;
     bool printing_ = false;

@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+namespace wex {
+struct FileResult;
+}
+
 namespace wex::cli {
 
 enum ExitCode : int {
     kExitOk = 0,
+    kExitLinkError = 1,  // the error's message has been printed
     kExitUsage = 2,      // main then prints the command's usage
     kExitFileError = 3,  // the handler has printed the message
 };
@@ -24,5 +29,8 @@ int DumpCommand(const Args& args);
 int ConvertCommand(const Args& args);
 // PrintCommand.cpp
 int PrintCommand(const Args& args);
+
+// Prints why the file failed; gives kExitFileError.
+int FileError(const std::string& path, const FileResult& result);
 
 }  // namespace wex::cli

@@ -16,12 +16,12 @@ struct Workspace {
     Workspace() { config.Renew(settings.Lang); }
 };
 
+}  // namespace
+
 int FileError(const std::string& path, const FileResult& result) {
     std::cerr << "wexcli: " << path << ": " << result.message << '\n';
     return kExitFileError;
 }
-
-}  // namespace
 
 int DumpCommand(const Args& args) {
     if (args.size() != 1) return kExitUsage;

@@ -20,11 +20,10 @@ namespace wex::cli {
 namespace {
 
 constexpr int kQuietMs = 30'000;  // the engine's own 3.3 s time-out normally ends a silent link first
-constexpr int kEnglish = 3;
 
 ProgramSettings SettingsFor(const LinkArgs& args) {
     ProgramSettings settings;
-    settings.Lang = kEnglish;
+    settings.Lang = lang::English;
     settings.TypeZL = args.type;
     settings.TXs = args.txs;
     settings.Slaves = args.slaves;
@@ -44,7 +43,7 @@ public:
 
     // Waits until a status datagram of the controller has been answered.
     int Connect() {
-        if (!Engine().PortOpen()) return Failed(port_ + ":" + lang::Serial(kEnglish).PortNotResponding);
+        if (!Engine().PortOpen()) return Failed(port_ + ":" + lang::Serial(lang::English).PortNotResponding);
         if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return NoAnswer();
         return kExitOk;
     }
@@ -73,7 +72,7 @@ private:
         view.Print("wexcli: " + message);
         return kExitLinkError;
     }
-    int NoAnswer() { return Failed(LinkErrorText(kEnglish, LinkErrorCode::NoAnswer)); }
+    int NoAnswer() { return Failed(LinkErrorText(lang::English, LinkErrorCode::NoAnswer)); }
 
     static inline int argc_ = 1;
     static inline char name_[] = "wexcli";
@@ -83,17 +82,13 @@ private:
     SerialLink link_{config, settings, view};
 };
 
-int FileError(CliLinkView& view, const std::string& path, const FileResult& result) {
-    view.Print("wexcli: " + path + ": " + result.message);
-    return kExitFileError;
-}
-
 void ShowNotices(LinkSetup& s, int used) {
-    const lang::MainTexts& texts = lang::Main(kEnglish);
+    const lang::MainTexts& texts = lang::Main(lang::English);
     const ControllerCaps caps = s.Engine().Caps();
     if (OnlyFiveAckTransmittersNotice(s.config.image, caps)) s.view.Print(texts.OnlyFiveAckTransmitters);
     if (NewParamsNotSupportedNotice(caps)) s.view.Print(texts.NewParamsNotSupported);
-    if (TransmittersBeyondTxsNotice(used, s.settings.TXs)) s.view.Print(lang::BeyondTxsNotice(kEnglish, s.settings.TXs));
+    if (TransmittersBeyondTxsNotice(used, s.settings.TXs))
+        s.view.Print(lang::BeyondTxsNotice(lang::English, s.settings.TXs));
 }
 
 }  // namespace
@@ -108,7 +103,7 @@ int ReadCommand(const Args& args) {
     if (const int failed = s.Run([&] { s.Engine().StartReading(); })) return failed;
     ConfigFiles files(s.config, s.settings);
     if (const FileResult saved = files.SaveConfigFileAs(parsed->file); !saved.Ok())
-        return FileError(s.view, parsed->file, saved);
+        return FileError(parsed->file, saved);
     return kExitOk;
 }
 
@@ -119,7 +114,7 @@ int ProgramCommand(const Args& args) {
     LinkSetup s(*parsed);
     ConfigFiles files(s.config, s.settings);
     if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())
-        return FileError(s.view, parsed->file, loaded);
+        return FileError(parsed->file, loaded);
     const int used = CompactTransmitters(s.config.image);
     if (const int failed = s.Connect()) return failed;
     if (!s.Engine().CheckZLType()) return kExitLinkError;

@@ -146,7 +146,7 @@ protected:
 
     void Start() {
         trace = std::make_unique<TTrace>();
-        form = std::make_unique<TMainForm>(prompter);
+        form = std::make_unique<TMainForm>(LoadSettings(SettingsPath()), prompter);
         link = std::make_unique<SerialLink>(form->Model(), form->Settings(), *form);
         form->Attach(*link, *trace);
     }

@@ -172,6 +172,43 @@ TEST_F(MainFormZlsimTest, ValuesOfDisabledControlsAreProgrammed) {
     for (const auto& [field, value] : disabled) EXPECT_EQ(held.*field, value);
 }
 
+// A read or programming under way keeps the window open: closing is refused with the information
+// beep, the exchange goes on to its end, and then the window closes without an error box from its
+// port. Only the image read, which no file holds yet, is offered for saving.
+struct Exchange {
+    const char* name;
+    QAction* TMainForm::*command;
+    const char* done;
+    QStringList asked;
+};
+void PrintTo(const Exchange& exchange, std::ostream* os) { *os << exchange.name; }
+
+class MainFormExchangeCloseTest : public MainFormZlsimTest, public ::testing::WithParamInterface<Exchange> {};
+
+TEST_P(MainFormExchangeCloseTest, ClosingIsRefusedUntilTheExchangeEnds) {
+    StartOnSimulator();
+    prompter.answers = {true};
+    (form.get()->*GetParam().command)->trigger();
+    ASSERT_TRUE(RunUntil([&] { return link->Engine().ProgressCount() > 0; }));
+    ASSERT_NE(link->Engine().operation(), Operation::Idle);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(prompter.beeps, 1);
+
+    ASSERT_TRUE(MessPanelShows(GetParam().done));
+    prompter.answers = {false};
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(link->Engine().PortOpen());
+    EXPECT_EQ(prompter.Kinds(), GetParam().asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchanges, MainFormExchangeCloseTest,
+    ::testing::Values(Exchange{"Read", &TMainForm::ReadZL, lang::Serial(lang::English).ReadingDone,
+                               {"okcancel", "confirm"}},
+                      Exchange{"Programming", &TMainForm::WriteZL, lang::Serial(lang::English).ProgrammingDone,
+                               {"okcancel"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace wex::testing
 #endif
