@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "ui/AckPage.h"
 #include "ui/StatisticsPage.h"
 #include "lang/Wexlang.h"
 #include "ui/Wexmain.h"
@@ -18,6 +19,7 @@ void TMainForm::ApplyLanguage() {
                            texts.PageStatistics};
     for (int i = 0; i < MainTabs->count(); ++i) MainTabs->setTabText(i, pages[i]);
     StatisticsSheet->ApplyLanguage(Lang());
+    AckSheet->ApplyLanguage();
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
 }
 

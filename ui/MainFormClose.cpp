@@ -6,6 +6,7 @@
 
 #include "link/qt/SerialLink.h"
 #include "widgets/Prompter.h"
+#include "ui/TransmittersPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -44,6 +45,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // and why, and is still offered to save the configuration.
 void TMainForm::CloseProgram() {
     closing_ = true;
+    TransmittersSheet->StoreColumnWidths();
     if (const std::string error = WriteSettings(settings_); !error.empty())
         prompter_.Error(kProgramTitle, QString("The settings could not be saved to %1: %2")
                                            .arg(QDir::toNativeSeparators(QString::fromStdString(SettingsPath())),

@@ -1,7 +1,10 @@
 // DisplayConfiguration: the whole window redrawn from the image, page by page.
 #include <QLabel>
 
+#include "ui/AckPage.h"
+#include "ui/RelayPage.h"
 #include "ui/StatisticsPage.h"
+#include "ui/TransmittersPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -29,6 +32,10 @@ void TMainForm::DisplayConfiguration() {
     // Before the link exists no controller is known.
     StatisticsSheet->DisplayVersion(Lang(), link_ ? Engine().ZLVersion() : std::string());
     ZorvalinkTypeValueLabel->setText(ControllerTypeText(settings_.TypeZL));
+    RelaySheet->Display();
+    TransmittersSheet->Display();
+    AckSheet->Display();
+    StatisticsSheet->DisplayCounters(Lang(), image);
 }
 
 }  // namespace wex

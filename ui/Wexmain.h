@@ -10,6 +10,7 @@
 #include "link/LinkEngine.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
+#include "widgets/Prompter.h"
 
 class QAction;
 class QCloseEvent;
@@ -25,14 +26,11 @@ class AckPage;
 class AdvancedPage;
 class FilterPage;
 class GeneralPage;
-class Prompter;
 class RelayPage;
 class SerialLink;
 class StatisticsPage;
 class TTrace;
 class TransmittersPage;
-
-inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software";
 
 class TMainForm : public QMainWindow, public LinkView {
     Q_OBJECT

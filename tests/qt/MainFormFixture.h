@@ -45,7 +45,7 @@ inline TIOBuffer ReadRecord(const QString& path) {
 
 // One question as the window raised it.
 struct Asked {
-    QString kind;  // "confirm", "okcancel", "information", "error", "open", "save", "overwrite", "clock"
+    QString kind;  // "confirm", "okcancel", "information", "error", "warning", "open", "save", "overwrite", "clock"
     QString title;
     QString message;
 };
@@ -72,6 +72,9 @@ public:
         asked.push_back({"information", title, message});
     }
     void Error(const QString& title, const QString& message) override { asked.push_back({"error", title, message}); }
+    void Warning(const QString& title, const QString& message) override {
+        asked.push_back({"warning", title, message});
+    }
     bool AccessCode(int, const QString&) override { return Answer("accesscode", {}, {}); }
     std::optional<QString> OpenFileName(int, const QString& folder) override { return FileName("open", folder); }
     std::optional<QString> SaveFileName(int, const QString& folder) override { return FileName("save", folder); }
