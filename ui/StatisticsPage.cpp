@@ -132,7 +132,7 @@ StatisticsPage::StatisticsPage(QWidget* parent)
 
 // Each heading stands above its counters, which are indented under it.
 void StatisticsPage::BuildStatsGroup() {
-    StatsGroup->setGeometry(8, 8, 320, 320);
+    StatsGroup->setGeometry(8, 8, 320, 240);
     auto* grid = new QGridLayout(StatsGroup);
     int row = 0;
     const auto heading = [&](QLabel* label) { grid->addWidget(label, row++, 0, 1, 3); };
