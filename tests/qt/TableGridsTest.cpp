@@ -122,7 +122,11 @@ TEST_F(TableGridsTest, NewOpensTheFirstEmptyEntryAndNothingOnAFullTable) {
 
     for (int k = 1; k <= kTransmitterCount; ++k) Use(k, static_cast<std::int16_t>(k));
     form->DisplayConfiguration();
-    Tx().NewTxButton->click();  // an unexpected dialog would be left open and block here
+    {
+        QObject guard;  // closes and reports a dialog that should not open
+        qttest::CloseUnaskedModal(&guard, nullptr);
+        Tx().NewTxButton->click();
+    }
     EXPECT_EQ(Tx().TXGrid->Row(), 500);
     EXPECT_TRUE(steps.isEmpty());
 }
