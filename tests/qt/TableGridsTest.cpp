@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "dialogs/Wexedit.h"
@@ -247,6 +248,23 @@ TEST_F(TableGridsTest, DraggedRowMovesTheImageEntry) {
     }
     EXPECT_EQ(Tx().TXGrid->Row(), 7);
     EXPECT_EQ(steps, QStringList({"Move transmitter"}));
+
+    // The user's gesture: the number of row 7 dragged down onto row 9.
+    form->MainTabs->setCurrentIndex(3);
+    form->show();
+    QWidget* numbers = Tx().TXGrid->verticalHeader()->viewport();
+    const auto mouse = [numbers](QEvent::Type type, int row, Qt::MouseButtons buttons) {
+        const QPointF at(20, (row - 1) * 24 + 16);
+        QMouseEvent event(type, at, numbers->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(numbers, &event);
+    };
+    mouse(QEvent::MouseButtonPress, 7, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 8, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 9, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 9, Qt::NoButton);
+    EXPECT_EQ(Entry(9).IDCode, 22);
+    EXPECT_EQ(Entry(7).IDCode, kEmptyCode);
+    EXPECT_EQ(steps.size(), 2);
 }
 
 TEST_F(TableGridsTest, ColumnWidthsComeFromTheSettingsAndAlignSetsThem) {
