@@ -1,7 +1,5 @@
 #include "dialogs/Wexedit.h"
 
-#include "dialogs/EntryFields.h"
-
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -14,6 +12,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include "dialogs/EntryFields.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
@@ -21,7 +20,6 @@
 #include "model/TransmitterRules.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/Named.h"
-#include "widgets/Prompter.h"
 
 namespace wex {
 namespace {

@@ -1,7 +1,5 @@
 #include "dialogs/Wexeditq.h"
 
-#include "dialogs/EntryFields.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/EntryFields.h"
 #include "lang/Wexlang.h"
 #include "model/RadioCode.h"
 #include "widgets/ButtonRow.h"
