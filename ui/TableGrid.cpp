@@ -23,12 +23,16 @@ QPushButton* EndOfListButton(const char* name, bool top, QWidget* parent) {
 
 TableGridModel::TableGridModel(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
 
+// Rows are added or taken away at the end, so the view keeps its column widths and selection.
 void TableGridModel::Redraw(int rows) {
-    if (rows != rows_) {
-        beginResetModel();
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
         rows_ = rows;
-        endResetModel();
-        return;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
     }
     if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
     emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);

@@ -229,6 +229,14 @@ TEST_F(TableGridsTest, TableOperationsAreOneStepEachAndRedraw) {
               QStringList({"4", "30", "Fire"}));
     EXPECT_EQ(steps, QStringList({"Insert", "Compact list", "Sort list by ID Code/Type"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The settings dialog may change the count; the columns keep their widths.
+    Tx().TXGrid->setColumnWidth(1, 111);
+    form->Settings().TXs = 500;
+    form->DisplayConfiguration();
+    EXPECT_EQ(Tx().TXGrid->model()->rowCount(), 500);
+    EXPECT_EQ(Tx().TXGrid->columnWidth(1), 111);
+    EXPECT_EQ(Tx().TXGrid->Row(), 3);
 }
 
 TEST_F(TableGridsTest, DraggedRowMovesTheImageEntry) {
