@@ -62,7 +62,9 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
     connect(QuiEditButton, &QPushButton::clicked, this, &AckPage::QuiEditButtonClick);
     connect(QuiDelButton, &QPushButton::clicked, this, &AckPage::QuiDelButtonClick);
     connect(QuittanceGrid, &QAbstractItemView::doubleClicked, this, &AckPage::QuiEditButtonClick);
-    connect(QuittanceGrid, &QAbstractItemView::clicked, this, &AckPage::QuittanceGridClick);
+    // A click or a key that moves to another row.
+    connect(QuittanceGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AckPage::QuittanceGridClick);
 }
 
 void AckPage::ApplyLanguage() {

@@ -370,8 +370,8 @@ TEST_F(TableGridsTest, AckEntriesAreEditedAndDeleted) {
     Image().QuitTransmitters[2] = 30;
     form->Settings().Lang = 0;
     form->DisplayConfiguration();
+    EXPECT_FALSE(Ack().QuiDelButton->isEnabled());  // row 1 is empty
     Ack().QuittanceGrid->SelectRow(3);
-    Ack().QuittanceGridClick();
     EXPECT_TRUE(Ack().QuiDelButton->isEnabled());
 
     WhenModal<TQuitForm>([](TQuitForm& dialog) {
