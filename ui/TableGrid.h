@@ -47,8 +47,6 @@ public:
     // Keeps the selection on a row that still exists after a redraw.
     void Redraw(int rows);
 
-    TableGridModel* Model() const { return model_; }
-
 private:
     bool SetCurrentRow(int row);
 
