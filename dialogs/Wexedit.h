@@ -39,8 +39,6 @@ public:
     QPushButton* EditOK;
     QPushButton* AbanButton;
 
-    CodeFields& Code() { return *code_; }
-
 public slots:
     void TypeTXComboChange(int index);
     // Stores the entry, clears it when no code is given, or refuses a code in use and stays open.

@@ -26,8 +26,6 @@ public:
     QPushButton* QuitOK;
     QPushButton* AbanButton;
 
-    CodeFields& Code() { return *code_; }
-
 public slots:
     // Stores the code, clears the entry when none is given, or refuses a code in use and stays open.
     void QuitOKClick();

@@ -127,7 +127,8 @@ TEST_F(EntryDialogTest, ChangingTheTypeDiscardsTheCode) {
     EXPECT_EQ(form->CodeEdit->text(), "25");
     ChooseType(*form, kTypeR27);
     EXPECT_EQ(form->CodeEdit->text(), "");
-    EXPECT_EQ(form->Code().Code(), std::nullopt);
+    form->EditOK->click();  // without a code OK clears the entry
+    EXPECT_FALSE(Entry(4).Used());
 }
 
 TEST_F(EntryDialogTest, DuplicateCodesAreRefusedNamingTheHighestConflict) {
