@@ -31,9 +31,6 @@ public:
     // A field typed into but not left yet (OK pressed with Enter) counts as left.
     void Commit();
 
-    // The hint of CodeEdit: its range by the type.
-    QString CodeHint() const;
-
 public slots:
     void CodeEditExit();
     void NCodeEditExit();
@@ -43,6 +40,7 @@ protected:
 
 private:
     void LeaveIfEdited(QLineEdit* field);
+    QString CodeHint() const;  // the range of the type
 
     QLineEdit* codeEdit_;
     QLineEdit* nCodeEdit_;
