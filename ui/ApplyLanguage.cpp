@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "ui/AckPage.h"
 #include "ui/AdvancedPage.h"
 #include "ui/FilterPage.h"
 #include "ui/GeneralPage.h"
@@ -25,6 +26,7 @@ void TMainForm::ApplyLanguage() {
     AdvancedSheet->ApplyLanguage();
     FilterSheet->ApplyLanguage();
     StatisticsSheet->ApplyLanguage(Lang());
+    AckSheet->ApplyLanguage();
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
 }
 

@@ -100,9 +100,9 @@ void TMainForm::BuildNotebook() {
     GeneralSheet = new GeneralPage(context);
     AdvancedSheet = new AdvancedPage(context);
     FilterSheet = new FilterPage(context);
-    TransmittersSheet = new TransmittersPage;
-    AckSheet = new AckPage;
-    RelaySheet = new RelayPage;
+    TransmittersSheet = new TransmittersPage(config_, settings_, prompter_);
+    AckSheet = new AckPage(config_, settings_, prompter_);
+    RelaySheet = new RelayPage(config_, settings_);
     StatisticsSheet = new StatisticsPage;
     for (QWidget* page : std::initializer_list<QWidget*>{GeneralSheet, AdvancedSheet, FilterSheet, TransmittersSheet,
                                                          AckSheet, RelaySheet, StatisticsSheet})
@@ -111,6 +111,14 @@ void TMainForm::BuildNotebook() {
         connect(page, &ParameterPage::Changed, this, &TMainForm::ParametersChanged);
     // Every change of page redraws the window: the transmitter grid's headers follow the numbering mode.
     connect(MainTabs, &QTabWidget::currentChanged, this, &TMainForm::DisplayConfiguration);
+    for (TablePage* page : std::initializer_list<TablePage*>{TransmittersSheet, AckSheet}) {
+        connect(page, &TablePage::Redisplay, this, &TMainForm::DisplayConfiguration);
+        connect(page, &TablePage::EditorClosed, this, [this] {
+            DisplayConfiguration();
+            ShowMessFileName();
+        });
+        connect(page, &TablePage::Hint, this, [this](const QString& text) { MessPanel->setText(text); });
+    }
     connect(StatisticsSheet->NoteButton, &QPushButton::clicked, this, &TMainForm::NoteButtonClick);
     connect(StatisticsSheet, &StatisticsPage::Image1DblClick, this, &TMainForm::Image1DblClick);
 }

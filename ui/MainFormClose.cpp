@@ -6,6 +6,7 @@
 
 #include "link/qt/SerialLink.h"
 #include "widgets/Prompter.h"
+#include "ui/TransmittersPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -50,6 +51,7 @@ bool TMainForm::ExchangeRunning() { return link_ && Engine().operation() != Oper
 void TMainForm::CloseProgram() {
     closing_ = true;
     AskSaveChanges();
+    TransmittersSheet->StoreColumnWidths();
     if (const std::string error = WriteSettings(settings_); !error.empty())
         prompter_.Error(kProgramTitle, QString("The settings could not be saved to %1: %2")
                                            .arg(QDir::toNativeSeparators(QString::fromStdString(SettingsPath())),

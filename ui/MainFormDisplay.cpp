@@ -1,9 +1,12 @@
 // DisplayConfiguration: the whole window redrawn from the image, page by page.
 #include <QLabel>
 
+#include "ui/AckPage.h"
+#include "ui/RelayPage.h"
 #include "ui/AdvancedPage.h"
 #include "ui/ParameterRules.h"
 #include "ui/StatisticsPage.h"
+#include "ui/TransmittersPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -34,6 +37,10 @@ void TMainForm::DisplayConfiguration() {
     StatisticsSheet->DisplayVersion(Lang(), link_ ? Engine().ZLVersion() : std::string());
     ZorvalinkTypeValueLabel->setText(ControllerTypeText(settings_.TypeZL));
     EnableParameterControls();
+    RelaySheet->Display();
+    TransmittersSheet->Display();
+    AckSheet->Display();
+    StatisticsSheet->DisplayCounters(Lang(), image);
 }
 
 }  // namespace wex

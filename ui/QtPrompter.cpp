@@ -34,6 +34,12 @@ void QtPrompter::Information(const QString& title, const QString& message) {
 
 void QtPrompter::Error(const QString& title, const QString& message) { QMessageBox::critical(parent_, title, message); }
 
+// Shown over the dialog that asked, which stays open behind it.
+void QtPrompter::Warning(const QString& title, const QString& message) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QMessageBox::warning(modal ? modal : parent_, title, message);
+}
+
 bool QtPrompter::AccessCode(int lang, const QString& accessCode) { return AskAccessCode(parent_, lang, accessCode); }
 
 std::optional<QString> QtPrompter::OpenFileName(int lang, const QString& folder) {

@@ -22,6 +22,7 @@ public:
     bool ConfirmOkCancel(const QString& title, const QString& message) override;
     void Information(const QString& title, const QString& message) override;
     void Error(const QString& title, const QString& message) override;
+    void Warning(const QString& title, const QString& message) override;
     bool AccessCode(int lang, const QString& accessCode) override;
     std::optional<QString> OpenFileName(int lang, const QString& folder) override;
     std::optional<QString> SaveFileName(int lang, const QString& folder) override;

@@ -14,6 +14,7 @@
 #include "model/Settings.h"
 #include "ui/QtTranslations.h"
 #include "widgets/LeftElidedLabel.h"
+#include "widgets/Prompter.h"
 
 class QAction;
 class QCloseEvent;
@@ -29,14 +30,11 @@ class AckPage;
 class AdvancedPage;
 class FilterPage;
 class GeneralPage;
-class Prompter;
 class RelayPage;
 class SerialLink;
 class StatisticsPage;
 class TTrace;
 class TransmittersPage;
-
-inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software";
 
 class TMainForm : public QMainWindow, public LinkView {
     Q_OBJECT

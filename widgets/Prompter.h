@@ -7,6 +7,9 @@
 
 namespace wex {
 
+// The program's title: the main window's caption and the title of its message boxes.
+inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software";
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -20,6 +23,8 @@ public:
     virtual void Information(const QString& title, const QString& message) = 0;
     // Error box with an OK button.
     virtual void Error(const QString& title, const QString& message) = 0;
+    // Message box with the exclamation icon and an OK button: an entry refused.
+    virtual void Warning(const QString& title, const QString& message) = 0;
     // The access-code prompt: true when exactly `accessCode` was typed and confirmed.
     virtual bool AccessCode(int lang, const QString& accessCode) = 0;
 

@@ -46,7 +46,8 @@ inline TIOBuffer ReadRecord(const QString& path) {
 
 // One question as the window raised it.
 struct Asked {
-    QString kind;  // "confirm", "okcancel", "information", "error", "open", "save", "report", "overwrite", "clock"
+    QString kind;  // "confirm", "okcancel", "information", "error", "warning", "open", "save", "report", "overwrite",
+                   // "clock"
     QString title;
     QString message;
 };
@@ -77,6 +78,9 @@ public:
     void Error(const QString& title, const QString& message) override {
         asked.push_back({"error", title, message});
         if (whileErrorOpen) whileErrorOpen();
+    }
+    void Warning(const QString& title, const QString& message) override {
+        asked.push_back({"warning", title, message});
     }
     bool AccessCode(int, const QString&) override { return Answer("accesscode", {}, {}); }
     std::optional<QString> OpenFileName(int, const QString& folder) override { return FileName("open", folder); }
