@@ -1,5 +1,6 @@
 #include "FileFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryUser.h"
 
 namespace wex::testing {
 namespace {
@@ -46,6 +47,18 @@ TEST_F(SaveFailureTest, FullDiskLeavesThePreviousFileIntact) {
     }
     ExpectFailureReported(r);
     EXPECT_EQ(ReadBytes(target), before);
+}
+
+// The save over a file of someone else's is refused, not carried out by a rename beside it.
+TEST_F(SaveFailureTest, FileTheUserMayNotWriteIsRefusedAndKept) {
+    const Bytes before = ReadBytes(target);
+    std::filesystem::permissions(target, std::filesystem::perms(0444));
+    test::GiveToOrdinaryUser(Path(""));
+    const std::optional<std::string> message =
+        test::RunAsOrdinaryUser([this] { return files.SaveConfigFileAs(target).message; });
+    EXPECT_EQ(message, kDiskErrorText);
+    EXPECT_EQ(ReadBytes(target), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("")), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace
