@@ -75,10 +75,17 @@ std::error_code NativeFile::TakeAccessOf(const NativeFile&) { return {}; }
 
 bool IsAccessDenied(const std::error_code& ec) { return ec == std::errc::permission_denied; }
 
+// ReplaceFileW keeps the security descriptor. The attributes are set again after it: not every
+// implementation of it carries them over (Wine's does not).
 std::error_code ReplaceExisting(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-               ? std::error_code()
-               : LastWin32Error();
+    constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD attributes = GetFileAttributesW(to.c_str());
+    if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return LastWin32Error();
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != 0)
+        SetFileAttributesW(to.c_str(), attributes & kKept);
+    return {};
 }
 
 }  // namespace wex

@@ -1,11 +1,11 @@
 #include "FileFixture.h"
+#ifndef _WIN32
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OrdinaryUser.h"
+#endif
 
 namespace wex::testing {
 namespace {
-
-using wex::test::FileSizeLimit;
 
 class SaveFailureTest : public FilesTest {
 protected:
@@ -38,11 +38,12 @@ TEST_F(SaveFailureTest, FolderThatCannotExist) {
     EXPECT_EQ(config.image.ModificationDate, kClockNow.date);  // stamped before the write, and kept
 }
 
+#ifndef _WIN32
 TEST_F(SaveFailureTest, FullDiskLeavesThePreviousFileIntact) {
     const Bytes before = ReadBytes(target);
     FileResult r;
     {
-        const FileSizeLimit full(4096);
+        const test::FileSizeLimit full(4096);
         r = files.SaveConfigFile(false);
     }
     ExpectFailureReported(r);
@@ -60,6 +61,7 @@ TEST_F(SaveFailureTest, FileTheUserMayNotWriteIsRefusedAndKept) {
     EXPECT_EQ(ReadBytes(target), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("")), std::filesystem::directory_iterator()), 1);
 }
+#endif
 
 }  // namespace
 }  // namespace wex::testing

@@ -37,9 +37,12 @@ protected:
     static void Write(const std::string& path, std::string_view bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
+    // Its lines end in "\n" here; on Windows the program writes "\r\n", as Windows does.
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (std::size_t cr; (cr = text.find("\r\n")) != std::string::npos;) text.erase(cr, 1);
+        return text;
     }
     // The value of the first "key=" line, nullopt when there is none.
     static std::optional<std::string> Value(const std::string& file, const std::string& key) {
@@ -111,7 +114,7 @@ TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
         {"Utilis", "FntN2", "Courier New", "Courier New"},
         {"Utilis", "FntS1", "eleven", "11"},
         {"Setups", "Last2", "d:\\old.wex", "d:\\old.wex"},
-        {"Utilis", "Str3", "Stra\u00DFe " + fifty, "Stra\u00DFe " + fifty.substr(0, 33)},  // 40 characters, not bytes
+        {"Utilis", "Str3", Written("Stra\u00DFe " + fifty), Written("Stra\u00DFe " + fifty.substr(0, 33))},  // characters, not bytes
         // as Windows' own reader takes hand-edited values
         {"Config", "TXs", "+300", "300"},
         {"Config", "TXs", "+-3", "500"},
