@@ -203,10 +203,14 @@ TEST_F(SafeWrite, ReplacedFileKeepsItsOwnerWhereTheUserMaySetIt) {
 
 TEST_F(SafeWrite, WhatIsNoFileIsNeverReplaced) {
     fs::create_directory(dir_ / "folder.wex");
-    EXPECT_NE(WriteFileReplacing((dir_ / "folder.wex").string(), kNew), "");
-    EXPECT_NE(WriteFileReplacing("/dev/null", kNew), "");
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    EXPECT_EQ(Names(dir_), std::set<std::string>{"folder.wex"});
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.wex").c_str(), 0600), 0);  // stands for a device as well
+    for (const char* name : {"folder.wex", "pipe.wex"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(WriteFileReplacing((dir_ / name).string(), kNew), "");
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.wex"));
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.wex"));
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"folder.wex", "pipe.wex"}));
 }
 
 }  // namespace
