@@ -61,10 +61,13 @@ bool LoadExisting(Ini& ini, const std::string& path) {
 
 // ---- reading ----
 
-// A value cut short may end in a blank; the file cannot hold one there, so it goes now rather than
-// on the next start.
+// A value cut short may end in a blank; it goes now rather than when the file is next read.
 std::string_view WithoutTrailingBlanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(" \t") + 1);
+}
+
+bool IsQuoted(std::string_view text) {
+    return text.size() >= 2 && text.front() == text.back() && (text.front() == '"' || text.front() == '\'');
 }
 
 // A value as Windows' reader gives it: the first of a key given twice, without the quotes that
@@ -73,8 +76,7 @@ std::optional<std::string_view> RawValue(const Ini& ini, const char* section, co
     const char* found = ini.GetValue(section, key.c_str(), nullptr);
     if (!found) return std::nullopt;
     const std::string_view raw(found);
-    const bool quoted = raw.size() >= 2 && raw.front() == raw.back() && (raw.front() == '"' || raw.front() == '\'');
-    return quoted ? raw.substr(1, raw.size() - 2) : raw;
+    return IsQuoted(raw) ? raw.substr(1, raw.size() - 2) : raw;
 }
 
 std::string ReadText(const Ini& ini, const char* section, const std::string& key, const std::string& fallback,
@@ -156,9 +158,17 @@ std::string StoredKey(const Ini& ini, const char* section, const std::string& ke
     return key;
 }
 
+// Blanks at either end would be lost on reading, and so would quotes around the whole value:
+// such a value goes between quotes of its own, which the reader takes off again.
+std::string AsStored(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool protect = !text.empty() && (blank(text.front()) || blank(text.back()) || IsQuoted(text));
+    return protect ? '"' + std::string(text) + '"' : std::string(text);
+}
+
 void WriteText(Ini& ini, const char* section, const std::string& key, std::string_view text) {
     // Replaces every copy of a key given twice by the one value.
-    ini.SetValue(section, StoredKey(ini, section, key).c_str(), std::string(FirstLine(text)).c_str(), nullptr, true);
+    ini.SetValue(section, StoredKey(ini, section, key).c_str(), AsStored(FirstLine(text)).c_str(), nullptr, true);
 }
 
 void WriteInt(Ini& ini, const char* section, const std::string& key, int value) {

@@ -1,12 +1,12 @@
 #include "model/SystemText.h"
 
+#include "model/Utf8Text.h"
 #ifdef _WIN32
 #include <windows.h>
 
 #include "model/WideText.h"
 #else
 #include "model/Cp1252.h"
-#include "model/Utf8Text.h"
 #endif
 
 namespace wex {
@@ -17,7 +17,10 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 std::string SystemTextToUtf8(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Mark)) return std::string(bytes.substr(kUtf8Mark.size()));
+    // A mark before bytes that are no UTF-8 marks nothing.
+    const bool marked = bytes.starts_with(kUtf8Mark);
+    if (marked) bytes.remove_prefix(kUtf8Mark.size());
+    if (marked && IsUtf8(bytes)) return std::string(bytes);
 #ifdef _WIN32
     return Narrow(CP_UTF8, Widen(CP_ACP, bytes)).value_or(std::string());
 #else

@@ -122,6 +122,8 @@ TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
         {"Config", "AccessCode", "'09'", "09"},
         {"Utilis", "FntN1", "\"Courier New\"", "Courier New"},
         {"Utilis", "FntN1", "\"Courier New'", "\"Courier New'"},
+        {"Utilis", "Str1", "\"   Ward 3\"", "\"   Ward 3\""},  // written so that the blanks are read back
+        {"Utilis", "Str1", "'\"Ward 3\"'", "\"\"Ward 3\"\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
