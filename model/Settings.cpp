@@ -16,8 +16,9 @@
 #include "lang/Wexlang.h"
 
 // Byte mode: the file is turned into UTF-8 before SimpleIni sees it and back into the system's
-// encoding after, so no Unicode converter has to be linked. Debian's header keeps the template bodies behind SI_IMPLEMENTATION
-// (its shared library is built for ICU), so they are compiled here and nothing extra is linked.
+// encoding after, so no Unicode converter has to be linked. Debian's header keeps the template
+// bodies behind SI_IMPLEMENTATION (its shared library is built for ICU), so they are compiled here
+// and nothing extra is linked.
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
@@ -88,7 +89,8 @@ std::string ReadText(const Ini& ini, const char* section, const std::string& key
 // Only a whole decimal number, with its sign if any, counts; anything else keeps the fallback.
 int ReadInt(const Ini& ini, const char* section, const std::string& key, int fallback) {
     std::string_view raw = RawValue(ini, section, key).value_or("");
-    if (raw.size() > 1 && raw[0] == '+' && raw[1] >= '0' && raw[1] <= '9') raw.remove_prefix(1);  // from_chars takes no '+'
+    // from_chars takes no '+'
+    if (raw.size() > 1 && raw[0] == '+' && raw[1] >= '0' && raw[1] <= '9') raw.remove_prefix(1);
     int value = 0;
     const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
     return ec == std::errc{} && end == raw.data() + raw.size() ? value : fallback;
@@ -242,14 +244,14 @@ std::string EnvironmentValue(const char* name) {
 
 std::string SettingsFolder() {
 #ifdef _WIN32
-    constexpr std::string_view kWex = "\\Wex\\";
+    const std::string wex = "\\Wex\\";
 #else
-    constexpr std::string_view kWex = "/Wex/";
+    const std::string wex = "/Wex/";
 #endif
-    if (const std::string appData = EnvironmentValue("APPDATA"); !appData.empty()) return appData + std::string(kWex);
-    if (const std::string config = EnvironmentValue("XDG_CONFIG_HOME"); !config.empty()) return config + std::string(kWex);
+    if (const std::string appData = EnvironmentValue("APPDATA"); !appData.empty()) return appData + wex;
+    if (const std::string config = EnvironmentValue("XDG_CONFIG_HOME"); !config.empty()) return config + wex;
     const std::string home = EnvironmentValue("HOME");
-    return (home.empty() ? std::string(".config") : home + "/.config") + std::string(kWex);
+    return (home.empty() ? std::string(".config") : home + "/.config") + wex;
 }
 
 std::string SettingsPath() { return SettingsFolder() + "WEX5.INI"; }

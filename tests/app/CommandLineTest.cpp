@@ -10,8 +10,8 @@ using Args = std::vector<std::string>;
 #ifdef _WIN32
 TEST(CommandLine, WideArgumentsArriveInUtf8) {
     std::string error;
-    EXPECT_EQ(ArgumentsOfCommandLine(L"wexcli.exe convert \"C:\\\u0141\u00F3d\u017A \u6771\u4EAC\\a.wex\" b.wex", error),
-              (Args{"convert", "C:\\\u0141\u00F3d\u017A \u6771\u4EAC\\a.wex", "b.wex"}));
+    const wchar_t* line = L"wexcli.exe convert \"C:\\\u0141\u00F3d\u017A \u6771\u4EAC\\a.wex\" b.wex";
+    EXPECT_EQ(ArgumentsOfCommandLine(line, error), (Args{"convert", "C:\\\u0141\u00F3d\u017A \u6771\u4EAC\\a.wex", "b.wex"}));
     EXPECT_EQ(error, "");
 }
 

@@ -110,11 +110,12 @@ TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
         {"Config", "AccessCode", "4a", "47"},
         {"Utilis", "Str1", fifty, fifty.substr(0, 40)},
         {"Utilis", "Str3", std::string(39, 'x') + " y", std::string(39, 'x')},  // no blank left at the end
-        {"Utilis", "Str2", std::string(45, '\xE9'), Written(Cp1252ToUtf8(std::string(40, '\xE9')))},  // Windows-1252, read as such
+        // Windows-1252 read as such; the cut counts characters, not bytes
+        {"Utilis", "Str2", std::string(45, '\xE9'), Written(Cp1252ToUtf8(std::string(40, '\xE9')))},
         {"Utilis", "FntN2", "Courier New", "Courier New"},
         {"Utilis", "FntS1", "eleven", "11"},
         {"Setups", "Last2", "d:\\old.wex", "d:\\old.wex"},
-        {"Utilis", "Str3", Written("Stra\u00DFe " + fifty), Written("Stra\u00DFe " + fifty.substr(0, 33))},  // characters, not bytes
+        {"Utilis", "Str3", Written("Stra\u00DFe " + fifty), Written("Stra\u00DFe " + fifty.substr(0, 33))},
         // as Windows' own reader takes hand-edited values
         {"Config", "TXs", "+300", "300"},
         {"Config", "TXs", "+-3", "500"},

@@ -37,7 +37,9 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    static void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    static void Write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
     static std::set<std::wstring> Names(const fs::path& folder) {
         std::set<std::wstring> names;
         for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().wstring());
