@@ -62,11 +62,9 @@ std::error_code WriteInPlace(NativeFile& file, std::string_view data) {
     return ec ? ec : closed;
 }
 
-std::error_code Replace(const fs::path& target, std::string_view data) {
+// `target` is a regular file when it exists.
+std::error_code Replace(const fs::path& target, bool exists, std::string_view data) {
     std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);  // not found sets ec too: reset below
-    const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) return std::make_error_code(std::errc::invalid_argument);
     NativeFile previous;
     if (exists) {
         previous = NativeFile::OpenExisting(target, ec);  // the refusal of a file the user may not write
@@ -96,7 +94,10 @@ std::error_code Replace(const fs::path& target, std::string_view data) {
 std::string WriteFileReplacing(const std::string& path, std::string_view data) {
     std::error_code ec;
     const fs::path target = SaveTarget(PathOf(path), ec);
-    if (!ec) ec = Replace(target, data);
+    if (ec) return ec.message();
+    const fs::file_status status = fs::status(target, ec);  // sets ec for a target not there yet too
+    if (fs::exists(status) && !fs::is_regular_file(status)) return "Not a regular file";  // a folder, a device
+    ec = Replace(target, fs::exists(status), data);
     return ec ? ec.message() : std::string();
 }
 

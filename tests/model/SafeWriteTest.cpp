@@ -206,7 +206,7 @@ TEST_F(SafeWrite, WhatIsNoFileIsNeverReplaced) {
     ASSERT_EQ(::mkfifo((dir_ / "pipe.wex").c_str(), 0600), 0);  // stands for a device as well
     for (const char* name : {"folder.wex", "pipe.wex"}) {
         SCOPED_TRACE(name);
-        EXPECT_NE(WriteFileReplacing((dir_ / name).string(), kNew), "");
+        EXPECT_EQ(WriteFileReplacing((dir_ / name).string(), kNew), "Not a regular file");
     }
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.wex"));
     EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.wex"));
