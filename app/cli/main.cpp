@@ -1,7 +1,9 @@
 // wexcli: the file and controller commands of Wex without windows.
+#include <exception>
 #include <iostream>
-#include <string_view>
+#include <optional>
 
+#include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "app/cli/LinkCommands.h"
 
@@ -25,17 +27,33 @@ void PrintUsage() {
     for (const Command& command : kCommands) std::cerr << "  wexcli " << command.usage << '\n';
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc >= 2) {
+int Run(const Args& args) {
+    if (!args.empty()) {
         for (const Command& command : kCommands) {
-            if (std::string_view(argv[1]) != command.name) continue;
-            const int code = command.handler(Args(argv + 2, argv + argc));
+            if (args[0] != command.name) continue;
+            const int code = command.handler(Args(args.begin() + 1, args.end()));
             if (code == kExitUsage) PrintUsage(command);
             return code;
         }
     }
     PrintUsage();
     return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<Args> args = wex::cli::CommandLineArguments(argc, argv, error);
+    if (!args) {
+        std::cerr << "wexcli: " << error << '\n';
+        return kExitFileError;
+    }
+    // A file the system refuses in an unforeseen way still ends with a message, never in terminate.
+    try {
+        return Run(*args);
+    } catch (const std::exception& e) {
+        std::cerr << "wexcli: " << e.what() << '\n';
+        return kExitFileError;
+    }
 }

@@ -1,6 +1,7 @@
 #include "files/qt/FileIOForm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScreen>
@@ -49,7 +50,9 @@ std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString
     dialog->setDirectory(lastOpenSavePath.isEmpty() ? QCoreApplication::applicationDirPath() : lastOpenSavePath);
     CentreOverActiveWindow(dialog);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-    return dialog->selectedFiles().first();
+    // Qt's dialog answers with '/'; the path is stored and shown as the system writes it
+    // (C:\Configs\site1.wex on Windows), like the paths already in users' settings.
+    return QDir::toNativeSeparators(dialog->selectedFiles().first());
 }
 
 }  // namespace

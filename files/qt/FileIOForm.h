@@ -15,7 +15,7 @@ public:
     explicit TFileIOForm(QWidget* parent = nullptr);
 
     // Both start in `lastOpenSavePath`, or in the program's folder when it is empty.
-    // The chosen full path, or nothing when cancelled.
+    // The chosen full path with the system's separators, or nothing when cancelled.
     std::optional<QString> RunOpenDialog(int lang, const QString& lastOpenSavePath);
     std::optional<QString> RunSaveDialog(int lang, const QString& lastOpenSavePath);
 
