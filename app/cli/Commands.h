@@ -9,6 +9,7 @@ enum ExitCode : int {
     kExitOk = 0,
     kExitUsage = 2,      // main then prints the command's usage
     kExitFileError = 3,  // the handler has printed the message
+    kExitDifferent = 4,  // diff and verify found differences, and printed them
 };
 
 using Args = std::vector<std::string>;
@@ -22,5 +23,6 @@ struct Command {
 // FileCommands.cpp
 int DumpCommand(const Args& args);
 int ConvertCommand(const Args& args);
+int DiffCommand(const Args& args);
 
 }  // namespace wex::cli

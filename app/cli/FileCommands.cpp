@@ -1,8 +1,9 @@
-// wexcli dump and convert. They never read or write the program's settings file: the recent
+// wexcli dump, convert and diff. They never read or write the program's settings file: the recent
 // files they touch live only for the command.
 #include <iostream>
 
 #include "app/cli/Commands.h"
+#include "files/Compare.h"
 #include "files/Wexfile.h"
 
 namespace wex::cli {
@@ -37,6 +38,16 @@ int ConvertCommand(const Args& args) {
     if (const FileResult loaded = w.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
     if (const FileResult saved = w.files.SaveConfigFileAs(args[1]); !saved.Ok()) return FileError(args[1], saved);
     return kExitOk;
+}
+
+int DiffCommand(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    Workspace a, b;
+    if (const FileResult loaded = a.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
+    if (const FileResult loaded = b.files.LoadConfigFile(args[1]); !loaded.Ok()) return FileError(args[1], loaded);
+    const auto differences = CompareImages(a.config.image, b.config.image);
+    PrintDifferences(differences, std::cout);
+    return differences.empty() ? kExitOk : kExitDifferent;
 }
 
 }  // namespace wex::cli

@@ -12,6 +12,7 @@ using namespace wex::cli;
 const Command kCommands[] = {
     {"dump", "dump FILE", DumpCommand},
     {"convert", "convert IN OUT", ConvertCommand},
+    {"diff", "diff A B", DiffCommand},
     {"read", "read --port DEV --type 3|4 [--txs 300|500] OUT", ReadCommand},
     {"program", "program --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] IN", ProgramCommand},
     {"set-clock", "set-clock --port DEV --type 3|4", SetClockCommand},

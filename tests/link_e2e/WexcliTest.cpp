@@ -3,29 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "model/TableOps.h"
+#include "tests/link_e2e/RunWexcli.h"
 #include "tests/link_e2e/Images.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "lang/Wexlang.h"
 
 namespace wex::e2e {
 namespace {
-
-struct CliResult {
-    int code = -1;
-    std::string errors;  // standard error
-};
-
-CliResult RunWexcli(const QStringList& args) {
-    QProcess cli;
-    cli.start(WEXCLI_PATH, args);
-    if (!cli.waitForFinished(60'000)) return {};
-    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardError().toStdString()};
-}
 
 class Wexcli : public testing::Test {
 protected:
