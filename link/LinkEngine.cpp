@@ -1,6 +1,7 @@
 // Supervision of the controller's status datagrams, reading, and the link error routine.
 #include "link/LinkEngine.h"
 
+#include <utility>
 
 #include "model/Cp1252.h"
 #include "lang/Wexlang.h"
@@ -127,8 +128,16 @@ bool LinkEngine::CheckZLType() {
 }
 
 void LinkEngine::StartReading() {
+    readInto_ = nullptr;
+    readFinished_ = {};
     operation_ = Operation::Reading;
     port_.StartTimer(kTicksTransfer);
+}
+
+void LinkEngine::StartReadingInto(TIOBuffer& into, std::function<void()> finished) {
+    StartReading();
+    readInto_ = &into;
+    readFinished_ = std::move(finished);
 }
 
 ControllerCaps LinkEngine::Caps() const {
@@ -180,7 +189,7 @@ void LinkEngine::AnswerStatus() {
 void LinkEngine::ReceiveDataBlock() {
     const auto frame = assembler_.Frame();
     datagram_.Load(frame.first(frame.size() - 2));
-    const bool valid = ParseDatagram(datagram_, config_.image);
+    const bool valid = ParseDatagram(datagram_, readInto_ ? *readInto_ : config_.image);
     CountProgress();
     if (!valid) {
         LinkError(248);
@@ -204,8 +213,11 @@ void LinkEngine::EndReading() {
     view_.SetBusyCursor(false);
     port_.StartTimer(kTicksIdle);
     Send(11);
-    view_.ConfigurationChanged();
+    const auto finished = std::exchange(readFinished_, {});
+    readInto_ = nullptr;
+    if (!finished) view_.ConfigurationChanged();
     view_.SetMessPanel(lang::Serial(settings_.Lang).ReadingDone);
+    if (finished) finished();
 }
 
 void LinkEngine::LinkError(int code) {
@@ -222,6 +234,8 @@ void LinkEngine::LinkError(int code) {
 // timer keeps running, and they must find the exchange already ended, not resume or fail it again.
 void LinkEngine::AbandonOperation(int code) {
     operation_ = Operation::Idle;
+    readInto_ = nullptr;
+    readFinished_ = {};
     step_ = 255;
     view_.SetMessPanel("");
     view_.Beep();

@@ -8,6 +8,7 @@ inline constexpr int kExitLinkError = 1;  // the error's message has been printe
 
 int ReadCommand(const Args& args);
 int ProgramCommand(const Args& args);
+int VerifyCommand(const Args& args);
 int SetClockCommand(const Args& args);
 
 }  // namespace wex::cli

@@ -15,6 +15,7 @@ const Command kCommands[] = {
     {"diff", "diff A B", DiffCommand},
     {"read", "read --port DEV --type 3|4 [--txs 300|500] OUT", ReadCommand},
     {"program", "program --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] IN", ProgramCommand},
+    {"verify", "verify --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] FILE", VerifyCommand},
     {"set-clock", "set-clock --port DEV --type 3|4", SetClockCommand},
 };
 

@@ -61,6 +61,8 @@ Faults (--fault FAULT, repeatable; each fires once):
 Standard input, one command a line:
   fault FAULT    schedule a fault as above
   save FILE      save the image now
+  set NAME N     set the number NAME of the image (named as by wexcli dump, e.g.
+                 Transmitters[3].Room) to N; answers "set NAME N" or "error: ..."
   quit           end (saving as --save says)
 )";
 
