@@ -24,5 +24,7 @@ struct Command {
 int DumpCommand(const Args& args);
 int ConvertCommand(const Args& args);
 int DiffCommand(const Args& args);
+int ExportCsvCommand(const Args& args);
+int ImportCsvCommand(const Args& args);
 
 }  // namespace wex::cli
