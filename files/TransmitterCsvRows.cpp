@@ -9,16 +9,15 @@
 #include <string_view>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangTransmitters.h"
 #include "model/RadioCode.h"
+#include "model/TransmitterRules.h"
 
 namespace wex {
 namespace {
 
 enum Column : std::size_t { kNumber, kType, kCode, kCodeText, kFloor, kRoom, kBed, kPagingGroup, kExtNumber };
 
-constexpr int kMaxFloorRoom = 254;
-constexpr int kMaxBed = 9;
-constexpr int kMaxGroup = 24;
 constexpr std::size_t kMaxDigits = 6;
 
 std::string_view Trimmed(std::string_view text) {
@@ -47,26 +46,19 @@ std::optional<int> Decimal(std::string_view text) {
 std::optional<int> TypeNamed(std::string_view text) {
     const std::string name = Upper(Trimmed(text));
     for (const int lang : {lang::French, lang::German, lang::English}) {
-        const lang::EditorTexts& t = lang::Editors(lang);
-        const char* names[] = {t.TypeK52K54, t.TypeFire, t.TypeR27};
         for (int type = kTypeK52; type <= kTypeR27; ++type)
-            if (name == Upper(names[type])) return type;
+            if (name == Upper(lang::TransmitterTypeName(lang, type))) return type;
     }
     return std::nullopt;
 }
 
-// The external number as its edit box stores it: letters upper-cased, only A..Z, 0..9 and blanks,
-// at most four, filled with leading zeros and blanks made zeros. No number at all is four blanks.
+// The external number as its edit box takes it and OK stores it; a character the box would drop,
+// or a fifth one, is refused. No number at all stays not set: four blanks.
 std::optional<std::string> ExtNumberOf(std::string_view text) {
-    if (Trimmed(text).empty()) return std::string(4, ' ');
-    std::string number = Upper(text);
-    const bool allowed = std::all_of(number.begin(), number.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
-    });
-    if (!allowed || number.size() > 4) return std::nullopt;
-    number.insert(0, 4 - number.size(), '0');
-    std::replace(number.begin(), number.end(), ' ', '0');
-    return number;
+    if (Trimmed(text).empty()) return std::string(kExtNumberLength, ' ');
+    const std::string kept = ExtNumberText(text);
+    if (kept != Upper(text) || kept.size() > kExtNumberLength) return std::nullopt;
+    return StoredExtNumber(kept);
 }
 
 // The grid's Delete: code and fields cleared, the external number kept.
@@ -177,10 +169,10 @@ void CsvRows::Row(int line, const CsvFields& fields) {
     if (!type) row.Refuse(kType, CsvReason::Type);
     const int code = type ? CodeOf(row, *type).value_or(-1) : -1;
     TransmitterRecord t;
-    t.Floor = row.Optional(kFloor, kMaxFloorRoom);
-    t.Room = row.Optional(kRoom, kMaxFloorRoom);
-    const std::int32_t bed = row.Optional(kBed, kMaxBed), group = row.Optional(kPagingGroup, kMaxGroup);
-    if (bed != kNotSet || group != kNotSet) t.PagerBed = (bed == kNotSet ? 0 : bed) + 10 * (group == kNotSet ? 0 : group);
+    t.Floor = row.Optional(kFloor, kMaxFloor);
+    t.Room = row.Optional(kRoom, kMaxRoom);
+    const std::int32_t bed = row.Optional(kBed, kMaxBed), group = row.Optional(kPagingGroup, kMaxPagingGroup);
+    if (bed != kNotSet || group != kNotSet) t.PagerBed = PackPagerBed(bed == kNotSet ? 0 : bed, group == kNotSet ? 0 : group);
     const auto ext = ExtNumberOf(row.Text(kExtNumber));
     if (!ext) row.Refuse(kExtNumber, CsvReason::ExtNumber);
     if (!row.ok || !number || !type || code < 0) return;
