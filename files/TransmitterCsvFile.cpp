@@ -5,6 +5,7 @@
 
 #include "files/TransmitterCsv.h"
 #include "lang/WexlangCsv.h"
+#include "lang/WexlangFill.h"
 #include "model/SafeWrite.h"
 #include "model/Utf8Path.h"
 

@@ -1,9 +1,6 @@
 // The texts of the transmitter CSV export and import, in the three languages.
 #pragma once
 
-#include <initializer_list>
-#include <string>
-
 namespace wex::lang {
 
 struct CsvTexts {
@@ -35,8 +32,5 @@ struct CsvTexts {
 };
 
 const CsvTexts& Csv(int lang);
-
-// `text` with "%1", "%2", ... replaced by the values in order.
-std::string Filled(std::string text, std::initializer_list<std::string> values);
 
 }  // namespace wex::lang
