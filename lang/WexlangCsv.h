@@ -6,7 +6,8 @@ namespace wex::lang {
 struct CsvTexts {
     const char* ExportCsv = "";   // File menu item
     const char* ImportCsv = "";   // File menu item
-    const char* ImportStep = "";  // the import's step in the undo history
+    const char* ImportStep = "";  // the import's step in the undo history; the import dialog's title
+    const char* ExportTitle = ""; // the export dialog's title
     const char* FileFilter = "";  // the file dialogs' filter
     const char* NotImported = "";  // above the list of problems
     const char* Location = "";     // "%1" line, "%2" column, "%3" column name, "%4" reason

@@ -51,6 +51,10 @@ QMenu* TMainForm::BuildFileMenu() {
     SaveFile = AddItem(Fichier, "SaveFile", this, &TMainForm::SaveFileClick);
     SaveFileAs = AddItem(Fichier, "SaveFileAs", this, &TMainForm::SaveFileAsClick);
     Fichier->addSeparator();
+    CompareFile = AddItem(Fichier, "CompareFile", this, &TMainForm::CompareFileClick);
+    ExportCsv = AddItem(Fichier, "ExportCsv", this, &TMainForm::ExportCsvClick);
+    ImportCsv = AddItem(Fichier, "ImportCsv", this, &TMainForm::ImportCsvClick);
+    Fichier->addSeparator();
     PrintFile = AddItem(Fichier, "PrintFile");
     PrintFile->setEnabled(false);  // greyed until the report is part of the program
     Fichier->addSeparator();
@@ -65,6 +69,7 @@ QMenu* TMainForm::BuildProgrammingMenu() {
     Commun = AddMenu(this, "Commun");
     ReadZL = AddItem(Commun, "ReadZL", this, &TMainForm::ReadZLClick);
     WriteZL = AddItem(Commun, "WriteZL", this, &TMainForm::WriteZLClick);
+    VerifyZL = AddItem(Commun, "VerifyZL", this, &TMainForm::VerifyZLClick);
     TimeZL = AddItem(Commun, "TimeZL", this, &TMainForm::TimeZLClick);
     EnableLinkCommands(false);  // until the controller answers
     return Commun;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "dialogs/Wexdiff.h"
 #include "dialogs/Wexmess.h"
 #include "dialogs/Wexpwd.h"
 #include "dialogs/Wextime.h"
@@ -43,6 +44,10 @@ std::optional<QString> QtPrompter::SaveFileName(int lang, const QString& folder)
     return fileForms_->RunSaveDialog(lang, folder);
 }
 
+std::optional<QString> QtPrompter::OtherFileName(OtherFile kind, int lang, const QString& folder) {
+    return fileForms_->RunOtherDialog(kind, lang, folder);
+}
+
 bool QtPrompter::Overwrite(int lang, const QString& path) {
     const lang::FileDialogTexts& t = lang::FileDialogs(lang);
     return Confirm(QFileInfo(path).fileName().toLower(), QString::fromUtf8(t.OverwriteQuestion), QString::fromUtf8(t.Yes),
@@ -59,6 +64,10 @@ bool QtPrompter::SetDateAndTime(int lang) {
 
 void QtPrompter::ShowClocks(const QString& pcTime, const QString& zlClock) {
     if (clockDialog_) clockDialog_->ShowClocks(pcTime, zlClock);
+}
+
+void QtPrompter::ShowDifferences(int lang, const QString& heading, const QStringList& lines) {
+    ShowDifferencesDialog(parent_, lang, heading, lines);
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }

@@ -8,8 +8,10 @@
 
 #include "files/Wexfile.h"
 #include "link/LinkEngine.h"
+#include "link/ProgrammedImage.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
+#include "widgets/Prompter.h"
 
 class QAction;
 class QCloseEvent;
@@ -25,7 +27,6 @@ class AckPage;
 class AdvancedPage;
 class FilterPage;
 class GeneralPage;
-class Prompter;
 class RelayPage;
 class SerialLink;
 class StatisticsPage;
@@ -65,6 +66,9 @@ public:
     QAction* OpenFile;
     QAction* SaveFile;
     QAction* SaveFileAs;
+    QAction* CompareFile;
+    QAction* ExportCsv;
+    QAction* ImportCsv;
     QAction* PrintFile;
     QAction* LastFile1;
     QAction* LastFile2;
@@ -72,6 +76,7 @@ public:
     QMenu* Commun;
     QAction* ReadZL;
     QAction* WriteZL;
+    QAction* VerifyZL;
     QAction* TimeZL;
     QMenu* Config;
     QMenu* CablePortCfg;
@@ -106,9 +111,13 @@ public slots:
     void SaveFileClick();
     void SaveFileAsClick();
     void LastFileClick(int tag);
+    void CompareFileClick();
+    void ExportCsvClick();
+    void ImportCsvClick();
     void ExitClick();
     void ReadZLClick();
     void WriteZLClick();
+    void VerifyZLClick();
     void TimeZLClick();
     void CableComClick(int port);  // 1..4, 0 = none
     void AboutClick();
@@ -143,6 +152,7 @@ private:
     void BuildNotebook();
     void BuildStatusBar();
     void ApplyMenuLanguage();
+    void ApplyCompareMenuLanguage();
 
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
@@ -159,6 +169,8 @@ private:
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
     void CloseProgram();
+    std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
+    void ShowVerification();
 
     Configuration config_;
     ProgramSettings settings_;
@@ -169,6 +181,8 @@ private:
     bool printing_ = false;
     bool busy_ = false;
     bool closing_ = false;
+    TIOBuffer controllerRead_;        // what the controller holds, read by Verify Zorvalink
+    ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
 };
 
 }  // namespace wex
