@@ -117,12 +117,15 @@ private:
         if (field == "UserField1") return Line(notes + ", " + Plain(n.UserLabel1), d.a, d.b);
         if (field == "UserField2") return Line(notes + ", " + Plain(n.UserLabel2), d.a, d.b);
         if (field == "UserField3") return Line(notes + ", " + Plain(n.UserLabel3), d.a, d.b);
-        const bool time = field == "NightStart" || field == "NightEnd";
+        const bool start = field == "NightStart", time = start || field == "NightEnd";
         for (const Labelled& f : kFields) {
             if (f.field != field) continue;
-            const std::string a = time ? FormatTimeHMS(std::strtod(d.a.c_str(), nullptr)) : d.a;
-            const std::string b = time ? FormatTimeHMS(std::strtod(d.b.c_str(), nullptr)) : d.b;
-            return Line(Plain(main_.*f.page) + ", " + Plain(main_.*f.label), a, b);
+            std::string where = Plain(main_.*f.page) + ", " + Plain(main_.*f.label);
+            if (!time) return Line(where, d.a, d.b);
+            const lang::NightTexts& night = lang::Night(lang_);
+            where += ", " + Plain(start ? night.FromTimeLabel : night.ToTimeLabel);
+            return Line(where, FormatTimeHMS(std::strtod(d.a.c_str(), nullptr)),
+                        FormatTimeHMS(std::strtod(d.b.c_str(), nullptr)));
         }
         // Reserved and SpareFlag: no control shows them, so the user sees no difference there.
     }

@@ -30,7 +30,7 @@ TEST(CompareLabels, ByPageAndLabelAsTheWindowShowsThem) {
                                      "Relay Units, entry 1: Status - -> Active",
                                      "Ack Transmitters, entry 3: Radio ID - -> 77",
                                      "Project, Field 1:  -> Wing B",
-                                     "Pager Settings, Day Night switch: 18:00:00 -> 20:30:00",
+                                     "Pager Settings, Day Night switch, Night start: 18:00:00 -> 20:30:00",
                                      "Pager Settings, Beep Code ESPA Help: 7 -> 99"));
     EXPECT_THAT(LabelledDifferences(CompareImages(a, b), 0),
                 testing::Contains("Emetteurs, entrée 12 : Chambre 4 -> 5"));
