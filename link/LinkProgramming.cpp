@@ -3,14 +3,11 @@
 #include <string>
 
 #include "link/LinkEngine.h"
-#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {
 
 constexpr int kLastStep = 5;
-constexpr int kRecordsPerDatagram = 4;
-constexpr int kQuitEntriesLowerCase = 5;  // firmware with a lower-case letter takes no more
 
 }  // namespace
 
@@ -31,13 +28,16 @@ void LinkEngine::BeginProgramming() {
     view_.SetBusyCursor(true);
     step_ = 0;
     progress_ = 0;
-    ShowLinkStatus(20);
-    Send(20);
-    view_.SetMessPanel(lang::Serial(settings_.Lang).Programming);
+    ShowLinkStatus(PanelEvent::ProgrammingStarted);
+    Send(datagram::ProgramRequest);
+    awaiting_ = Awaiting::Ready;
+    view_.ShowLinkMessage(LinkMessage::Programming);
 }
 
+// After the end datagram the programming is over: no answer to it is awaited.
 void LinkEngine::ReadyForNext() {
     ProgramStep();
+    awaiting_ = operation_ == Operation::Programming ? Awaiting::Ready : Awaiting::Nothing;
     port_.StartTimer(Period());
 }
 
@@ -54,7 +54,7 @@ void LinkEngine::ProgramStep() {
 }
 
 void LinkEngine::SendGeneral() {
-    AddGeneralItems(Begin(21), config_.image, Caps(), usedTransmitters_);
+    AddGeneralItems(Begin(datagram::General), config_.image, Caps(), usedTransmitters_);
     Transmit();
     view_.Trace("Envoi 21");
     step_ = 1;
@@ -62,10 +62,10 @@ void LinkEngine::SendGeneral() {
 }
 
 void LinkEngine::SendTransmitters() {
-    TDataGram& d = Begin(22);
-    for (int i = 0; i < kRecordsPerDatagram; ++i) AddTransmitterItem(d, config_.image, nextTransmitter_ + i);
+    TDataGram& d = Begin(datagram::Transmitters);
+    for (int i = 0; i < datagram::kTransmittersPerDatagram; ++i) AddTransmitterItem(d, config_.image, nextTransmitter_ + i);
     Transmit();
-    nextTransmitter_ += kRecordsPerDatagram;
+    nextTransmitter_ += datagram::kTransmittersPerDatagram;
     view_.Trace(std::to_string(nextTransmitter_));
     if (nextTransmitter_ < std::min(settings_.TXs, kTransmitterCount)) return;
     view_.Trace("Fin envoi 22");
@@ -73,8 +73,7 @@ void LinkEngine::SendTransmitters() {
 }
 
 void LinkEngine::SendQuits() {
-    const int entries = Caps().lowerCaseLetter() ? kQuitEntriesLowerCase : kQuitTransmitterCount;
-    AddQuitItems(Begin(23), config_.image, entries);
+    AddQuitItems(Begin(datagram::Quits), config_.image, Caps().quitEntries());
     Transmit();
     view_.Trace("Envoi 23");
     step_ = 3;
@@ -82,7 +81,7 @@ void LinkEngine::SendQuits() {
 
 // Slaves 17..32 go only to a controller configured for 32 of them.
 void LinkEngine::SendSlaves(int half) {
-    AddSlaveItem(Begin(half == 1 ? 24 : 26), config_.image, half);
+    AddSlaveItem(Begin(half == 1 ? datagram::SlavesLow : datagram::SlavesHigh), config_.image, half);
     Transmit();
     view_.Trace(half == 1 ? "Envoi 24" : "Envoi 26");
     step_ = half == 1 && settings_.Slaves == kSlaveCount ? 4 : kLastStep;
@@ -90,12 +89,12 @@ void LinkEngine::SendSlaves(int half) {
 
 // The stamps record a programming that was completed, so they are set only now.
 void LinkEngine::EndProgramming() {
-    Send(25);
+    Send(datagram::ProgramEnd);
     view_.Trace("Envoi 25");
     const CivilDateTime now = clock_();
     config_.image.ProgrammingDate = EncodeDate(now.year, now.month, now.day);
     config_.image.ProgrammingTime = EncodeTime(now.hour, now.minute, now.second);
-    view_.SetMessPanel(lang::Serial(settings_.Lang).ProgrammingDone);
+    view_.ShowLinkMessage(LinkMessage::ProgrammingDone);
     view_.SetBusyCursor(false);
     operation_ = Operation::Idle;
     step_ = 0;
@@ -103,7 +102,7 @@ void LinkEngine::EndProgramming() {
 }
 
 void LinkEngine::SendClock() {
-    AddClockItem(Begin(30), clock_());
+    AddClockItem(Begin(datagram::SetClock), clock_());
     Transmit();
     operation_ = Operation::Idle;
     port_.StartTimer(kTicksIdle);

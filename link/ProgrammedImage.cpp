@@ -4,13 +4,11 @@
 
 #include <algorithm>
 
+#include "link/Protocol.h"
 #include "model/TableOps.h"
 
 namespace wex {
 namespace {
-
-constexpr int kRecordsPerDatagram = 4;
-constexpr int kQuitEntriesLowerCase = 5;
 
 class Projection {
 public:
@@ -40,20 +38,20 @@ TIOBuffer ProgrammedImage(const TIOBuffer& file, const TIOBuffer& held, const Pr
     const int used = CompactTransmitters(sent);
     Projection p(held, target);
 
-    AddGeneralItems(p.Begin(21), sent, target.caps, used);
+    AddGeneralItems(p.Begin(datagram::General), sent, target.caps, used);
     p.Deliver();
     const int txs = std::min(target.txs, kTransmitterCount);
-    for (int next = 1; next <= txs; next += kRecordsPerDatagram) {
-        TDataGram& d = p.Begin(22);
-        for (int i = 0; i < kRecordsPerDatagram; ++i) AddTransmitterItem(d, sent, next + i);
+    for (int next = 1; next <= txs; next += datagram::kTransmittersPerDatagram) {
+        TDataGram& d = p.Begin(datagram::Transmitters);
+        for (int i = 0; i < datagram::kTransmittersPerDatagram; ++i) AddTransmitterItem(d, sent, next + i);
         p.Deliver();
     }
-    AddQuitItems(p.Begin(23), sent, target.caps.lowerCaseLetter() ? kQuitEntriesLowerCase : kQuitTransmitterCount);
+    AddQuitItems(p.Begin(datagram::Quits), sent, target.caps.quitEntries());
     p.Deliver();
-    AddSlaveItem(p.Begin(24), sent, 1);
+    AddSlaveItem(p.Begin(datagram::SlavesLow), sent, 1);
     p.Deliver();
     if (target.slaves == kSlaveCount) {
-        AddSlaveItem(p.Begin(26), sent, 2);
+        AddSlaveItem(p.Begin(datagram::SlavesHigh), sent, 2);
         p.Deliver();
     }
     return p.image;

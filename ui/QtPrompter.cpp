@@ -10,6 +10,7 @@
 #include "dialogs/Wextime.h"
 #include "files/qt/FileIOForm.h"
 #include "lang/Wexlang.h"
+#include "report/qt/ReportFileDialog.h"
 
 namespace wex {
 
@@ -46,6 +47,10 @@ std::optional<QString> QtPrompter::SaveFileName(int lang, const QString& folder)
 
 std::optional<QString> QtPrompter::OtherFileName(OtherFile kind, int lang, const QString& folder) {
     return fileForms_->RunOtherDialog(kind, lang, folder);
+}
+
+std::optional<QString> QtPrompter::ReportFileName(int lang, const QString& folder, const QString& suggestedName) {
+    return report::RunReportFileDialog(parent_, lang, folder, suggestedName);
 }
 
 bool QtPrompter::Overwrite(int lang, const QString& path) {

@@ -26,6 +26,7 @@ public:
     std::optional<QString> OpenFileName(int lang, const QString& folder) override;
     std::optional<QString> SaveFileName(int lang, const QString& folder) override;
     std::optional<QString> OtherFileName(OtherFile kind, int lang, const QString& folder) override;
+    std::optional<QString> ReportFileName(int lang, const QString& folder, const QString& suggestedName) override;
     bool Overwrite(int lang, const QString& path) override;
     bool SetDateAndTime(int lang) override;
     void ShowClocks(const QString& pcTime, const QString& zlClock) override;

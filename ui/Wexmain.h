@@ -4,6 +4,8 @@
 // controller commands. Every command ends by redrawing from the image (DisplayConfiguration).
 #include <QMainWindow>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "files/Wexfile.h"
@@ -114,24 +116,28 @@ public slots:
     void CompareFileClick();
     void ExportCsvClick();
     void ImportCsvClick();
+    void PrintFileClick();
     void ExitClick();
     void ReadZLClick();
     void WriteZLClick();
     void VerifyZLClick();
     void TimeZLClick();
     void CableComClick(int port);  // 1..4, 0 = none
+    void GeneralClick();  // the settings dialog
     void AboutClick();
     void NoteButtonClick();
     void Image1DblClick();
 
 public:
     // LinkView: what the controller link shows on this window.
-    void SetCablePanel(const std::string& text, PanelColor color) override;
-    void AppendCablePanel(const std::string& text) override;
-    void SetMessPanel(const std::string& text) override;
+    void ShowCableStatus(CableStatus status, const std::string& zlClock) override;
+    void AddProgressMark() override;
+    void ShowLinkMessage(LinkMessage message) override;
     void SetBusyCursor(bool busy) override;
     void Beep() override;
-    void ShowLinkError(const std::string& message) override;
+    void ShowLinkError(LinkErrorCode code) override;
+    void ShowTypeMismatch() override;
+    void ShowPortError(const std::string& description) override;
     void EnableLinkCommands(bool enabled) override;
     void ShowClocks(const std::string& pcTime, const std::string& zlClock) override;
     void ConfigurationChanged() override;
@@ -157,6 +163,7 @@ private:
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
     LinkEngine& Engine();
+    void AfterLinkHandler(std::function<void()> show);
     void AskSaveChanges();
     bool Load(const std::string& path);
     // A failed or cancelled load leaves a fresh configuration.
@@ -171,6 +178,9 @@ private:
     void CloseProgram();
     std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
     void ShowVerification();
+    // The report on the default printer, or into a PDF file chosen by the user where there is none.
+    void PrintReport();
+    std::optional<QString> AskReportFile();  // also asks before replacing a file
 
     Configuration config_;
     ProgramSettings settings_;

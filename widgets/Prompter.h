@@ -30,6 +30,9 @@ public:
     // The other file dialogs: the file to compare with, the CSV to import, the CSV to export to.
     enum class OtherFile { Compare, CsvImport, CsvExport };
     virtual std::optional<QString> OtherFileName(OtherFile kind, int lang, const QString& folder) = 0;
+    // The PDF file for the report where the system has no printer, starting in `folder` with
+    // `suggestedName` filled in: the chosen path, or nothing when cancelled.
+    virtual std::optional<QString> ReportFileName(int lang, const QString& folder, const QString& suggestedName) = 0;
     // Asked when the chosen save target exists: true to overwrite it.
     virtual bool Overwrite(int lang, const QString& path) = 0;
 

@@ -26,5 +26,7 @@ int ConvertCommand(const Args& args);
 int DiffCommand(const Args& args);
 int ExportCsvCommand(const Args& args);
 int ImportCsvCommand(const Args& args);
+// PrintCommand.cpp
+int PrintCommand(const Args& args);
 
 }  // namespace wex::cli

@@ -53,14 +53,6 @@ TEST_F(LinkRead, StatusStartsTheReadAndEachBlockIsAcknowledged) {
     EXPECT_EQ(im.NumberofEventBuffer, 3);
 }
 
-TEST_F(LinkRead, DataBlockOutsideAReadIsStillTakenWithTheIdlePeriod) {
-    Connect();
-    Deliver(ControllerFrame(111, {{0x52, {1}}}));
-    EXPECT_EQ(config.image.NumberingMode, 1);
-    EXPECT_EQ(port.SentTypes(), std::vector<int>{10});
-    EXPECT_EQ(port.timers, std::vector<int>{kTicksIdle});
-}
-
 // Verifying reads into an image of its own: the configuration and the redisplay are left alone.
 TEST_F(LinkRead, ReadIntoAnotherImageLeavesTheConfiguration) {
     Connect();
@@ -79,7 +71,7 @@ TEST_F(LinkRead, ReadIntoAnotherImageLeavesTheConfiguration) {
     EXPECT_EQ(view.mess, " Reading successful");
 }
 
-// A read that fails never reports its end, and what arrives afterwards is the configuration's again.
+// A read that fails never reports its end, and the next read fills the configuration again.
 TEST_F(LinkRead, FailedReadIntoAnotherImageNeverFinishes) {
     Connect();
     TIOBuffer held;
@@ -87,8 +79,10 @@ TEST_F(LinkRead, FailedReadIntoAnotherImageNeverFinishes) {
     engine.StartReadingInto(held, [&] { ++finished; });
     Deliver(StatusFrame());
     engine.TimerExpired();
-    Deliver(ControllerFrame(115));
+    engine.StartReading();
+    Deliver(StatusFrame());
     Deliver(ControllerFrame(111, {{0x52, {1}}}));
+    Deliver(ControllerFrame(115));
 
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(view.errors.size(), 1u);

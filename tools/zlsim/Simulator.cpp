@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -62,7 +63,8 @@ Simulator::Simulator(const Options& options, const PseudoTerminal& terminal)
           options.id, config_.image, clock_, [this](const std::string& event) { Print(event); },
           [this] {
               if (!options_.save.empty()) Save(options_.save);
-          }) {
+          },
+          options.readyAfterEnd) {
     config_.Renew(settings_.Lang);
     if (!options.load.empty()) {
         const wex::FileResult loaded = files_.LoadConfigFile(options.load);
@@ -206,6 +208,8 @@ void Simulator::Command(const std::string& line) {
         Save(argument);
     } else if (verb == "set") {
         Set(argument);
+    } else if (verb == "send") {
+        SendUnasked(argument);
     } else if (const auto fault = verb == "fault" ? ParseFault(argument) : std::nullopt) {
         faults_.Add(*fault);
         Print("fault scheduled: " + argument);
@@ -224,6 +228,20 @@ void Simulator::Set(const std::string& argument) {
         Print("set " + argument);
     else
         Print("error: cannot set " + argument);
+}
+
+void Simulator::SendUnasked(const std::string& type) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(type.data(), type.data() + type.size(), number);
+    wex::TDataGram* datagram = error == std::errc() && end == type.data() + type.size() && number >= 0 && number <= 255
+                                   ? controller_.Unasked(static_cast<std::uint8_t>(number))
+                                   : nullptr;
+    if (!datagram) {
+        Print("error: cannot send: " + type);
+        return;
+    }
+    pacer_.Write(terminal_, datagram->Finish());  // outside any exchange's account
+    Print("sent " + type);
 }
 
 void Simulator::Save(const std::string& path) {

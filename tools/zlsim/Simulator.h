@@ -32,6 +32,7 @@ private:
     void ReadConsole();
     void Command(const std::string& line);
     void Set(const std::string& argument);
+    void SendUnasked(const std::string& type);
     void Save(const std::string& path);
     void Print(const std::string& line) const;
 
