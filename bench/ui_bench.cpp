@@ -26,10 +26,12 @@ public:
     bool AccessCode(int, const QString&) override { return false; }
     std::optional<QString> OpenFileName(int, const QString&) override { return file; }
     std::optional<QString> SaveFileName(int, const QString&) override { return std::nullopt; }
+    std::optional<QString> OtherFileName(OtherFile, int, const QString&) override { return std::nullopt; }
     std::optional<QString> ReportFileName(int, const QString&, const QString&) override { return std::nullopt; }
     bool Overwrite(int, const QString&) override { return false; }
     bool SetDateAndTime(int) override { return false; }
     void ShowClocks(const QString&, const QString&) override {}
+    void ShowDifferences(int, const QString&, const QStringList&) override {}
     void Beep() override {}
 };
 

@@ -49,6 +49,7 @@ void TMainForm::ApplyMenuLanguage() {
     General->setText(texts.General);
     CableComNone->setText(texts.CableComNone);
     About->setText(texts.About);
+    ApplyCompareMenuLanguage();
 }
 
 }  // namespace wex

@@ -69,7 +69,7 @@ void TMainForm::ShowPortError(const std::string& description) {
 }
 
 void TMainForm::EnableLinkCommands(bool enabled) {
-    for (QAction* command : {ReadZL, WriteZL, TimeZL}) command->setEnabled(enabled);
+    for (QAction* command : {ReadZL, WriteZL, VerifyZL, TimeZL}) command->setEnabled(enabled);
 }
 
 void TMainForm::ShowClocks(const std::string& pcTime, const std::string& zlClock) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "dialogs/Wexdiff.h"
 #include "dialogs/Wexmess.h"
 #include "dialogs/Wexpwd.h"
 #include "dialogs/Wextime.h"
@@ -50,6 +51,10 @@ std::optional<QString> QtPrompter::SaveFileName(int lang, const QString& folder)
     return fileForms_->RunSaveDialog(lang, folder);
 }
 
+std::optional<QString> QtPrompter::OtherFileName(OtherFile kind, int lang, const QString& folder) {
+    return fileForms_->RunOtherDialog(kind, lang, folder);
+}
+
 std::optional<QString> QtPrompter::ReportFileName(int lang, const QString& folder, const QString& suggestedName) {
     return report::RunReportFileDialog(parent_, lang, folder, suggestedName);
 }
@@ -70,6 +75,10 @@ bool QtPrompter::SetDateAndTime(int lang) {
 
 void QtPrompter::ShowClocks(const QString& pcTime, const QString& zlClock) {
     if (clockDialog_) clockDialog_->ShowClocks(pcTime, zlClock);
+}
+
+void QtPrompter::ShowDifferences(int lang, const QString& heading, const QStringList& lines) {
+    ShowDifferencesDialog(parent_, lang, heading, lines);
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }

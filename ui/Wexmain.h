@@ -10,6 +10,7 @@
 
 #include "files/Wexfile.h"
 #include "link/LinkEngine.h"
+#include "link/ProgrammedImage.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
 #include "ui/QtTranslations.h"
@@ -74,6 +75,9 @@ public:
     QAction* OpenFile;
     QAction* SaveFile;
     QAction* SaveFileAs;
+    QAction* CompareFile;
+    QAction* ExportCsv;
+    QAction* ImportCsv;
     QAction* PrintFile;
     QAction* LastFile1;
     QAction* LastFile2;
@@ -81,6 +85,7 @@ public:
     QMenu* Commun;
     QAction* ReadZL;
     QAction* WriteZL;
+    QAction* VerifyZL;
     QAction* TimeZL;
     QMenu* Config;
     QMenu* CablePortCfg;
@@ -115,10 +120,14 @@ public slots:
     void SaveFileClick();
     void SaveFileAsClick();
     void LastFileClick(int tag);
+    void CompareFileClick();
+    void ExportCsvClick();
+    void ImportCsvClick();
     void PrintFileClick();
     void ExitClick();
     void ReadZLClick();
     void WriteZLClick();
+    void VerifyZLClick();
     void TimeZLClick();
     void CableComClick(int port);  // 1..4, 0 = none
     void GeneralClick();  // the settings dialog
@@ -157,6 +166,7 @@ private:
     void BuildNotebook();
     void BuildStatusBar();
     void ApplyMenuLanguage();
+    void ApplyCompareMenuLanguage();
 
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
@@ -177,6 +187,8 @@ private:
     void CheckTransmittersAgainstTXs(int usedTransmitters);
     bool ExchangeRunning();  // a read, programming or clock setting with the controller
     void CloseProgram();
+    std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
+    void ShowVerification();
     // The report on the default printer, or into a PDF file chosen by the user where there is none.
     void PrintReport();
     std::optional<QString> AskReportFile();  // also asks before replacing a file
@@ -191,6 +203,8 @@ private:
     bool printing_ = false;
     bool busy_ = false;
     bool closing_ = false;
+    TIOBuffer controllerRead_;        // what the controller holds, read by Verify Zorvalink
+    ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
 };
 
 }  // namespace wex

@@ -3,6 +3,7 @@
 // interface. The program shows the real dialogs (QtPrompter); tests answer from a script, so no
 // test ever waits on a modal window.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace wex {
@@ -31,6 +32,9 @@ public:
     // The open and save dialogs, starting in `folder`: the chosen path, or nothing when cancelled.
     virtual std::optional<QString> OpenFileName(int lang, const QString& folder) = 0;
     virtual std::optional<QString> SaveFileName(int lang, const QString& folder) = 0;
+    // The other file dialogs: the file to compare with, the CSV to import, the CSV to export to.
+    enum class OtherFile { Compare, CsvImport, CsvExport };
+    virtual std::optional<QString> OtherFileName(OtherFile kind, int lang, const QString& folder) = 0;
     // The PDF file for the report where the system has no printer, starting in `folder` with
     // `suggestedName` filled in: the chosen path, or nothing when cancelled.
     virtual std::optional<QString> ReportFileName(int lang, const QString& folder, const QString& suggestedName) = 0;
@@ -41,6 +45,9 @@ public:
     virtual bool SetDateAndTime(int lang) = 0;
     // Refreshes the two clocks of the clock dialog while it is open.
     virtual void ShowClocks(const QString& pcTime, const QString& zlClock) = 0;
+
+    // The differences a comparison found, below `heading`.
+    virtual void ShowDifferences(int lang, const QString& heading, const QStringList& lines) = 0;
 
     // The information sound.
     virtual void Beep() = 0;

@@ -14,6 +14,7 @@ enum ExitCode : int {
     kExitLinkError = 1,  // the error's message has been printed
     kExitUsage = 2,      // main then prints the command's usage
     kExitFileError = 3,  // the handler has printed the message
+    kExitDifferent = 4,  // diff and verify found differences, and printed them
 };
 
 using Args = std::vector<std::string>;
@@ -27,6 +28,9 @@ struct Command {
 // FileCommands.cpp
 int DumpCommand(const Args& args);
 int ConvertCommand(const Args& args);
+int DiffCommand(const Args& args);
+int ExportCsvCommand(const Args& args);
+int ImportCsvCommand(const Args& args);
 // PrintCommand.cpp
 int PrintCommand(const Args& args);
 

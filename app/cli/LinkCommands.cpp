@@ -1,14 +1,17 @@
-// wexcli read, program and set-clock: the program's link engine on the serial port, without
+// wexcli read, program, verify and set-clock: the program's link engine on the serial port, without
 // windows. Like the menu commands, each waits for the controller's status datagram and starts its
 // operation, which the engine begins at the next one.
 #include "app/cli/LinkCommands.h"
 
 #include <QCoreApplication>
 #include <functional>
+#include <iostream>
 
 #include "app/cli/CliLinkView.h"
 #include "app/cli/LinkArgs.h"
+#include "files/Compare.h"
 #include "files/Wexfile.h"
+#include "link/ProgrammedImage.h"
 #include "link/LinkTexts.h"
 #include "link/ProgrammingChecks.h"
 #include "link/qt/LinkLoop.h"
@@ -120,6 +123,26 @@ int ProgramCommand(const Args& args) {
     if (!s.Engine().CheckZLType()) return kExitLinkError;
     ShowNotices(s, used);
     return s.Run([&] { s.Engine().StartProgramming(used); });
+}
+
+// The controller is read as by `read`, and compared with what programming the file would have
+// left in it; the file itself is neither compacted nor changed.
+int VerifyCommand(const Args& args) {
+    const auto parsed = ParseLinkArgs(args, {.txs = true, .slaves = true, .file = true});
+    if (!parsed) return kExitUsage;
+    LinkSetup s(*parsed);
+    Configuration file;
+    ConfigFiles files(file, s.settings);
+    if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())
+        return FileError(parsed->file, loaded);
+    if (const int failed = s.Connect()) return failed;
+    if (!s.Engine().CheckZLType()) return kExitLinkError;
+    const ProgrammingTarget target{s.Engine().Caps(), s.settings.TXs, s.settings.Slaves};
+    if (const int failed = s.Run([&] { s.Engine().StartReading(); })) return failed;
+    const TIOBuffer& held = s.config.image;
+    const auto differences = CompareImages(ProgrammedImage(file.image, held, target), held);
+    PrintDifferences(differences, std::cout);
+    return differences.empty() ? kExitOk : kExitDifferent;
 }
 
 int SetClockCommand(const Args& args) {

@@ -6,6 +6,7 @@ namespace wex::cli {
 
 int ReadCommand(const Args& args);
 int ProgramCommand(const Args& args);
+int VerifyCommand(const Args& args);
 int SetClockCommand(const Args& args);
 
 }  // namespace wex::cli

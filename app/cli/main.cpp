@@ -14,8 +14,12 @@ using namespace wex::cli;
 const Command kCommands[] = {
     {"dump", "dump FILE", DumpCommand},
     {"convert", "convert IN OUT", ConvertCommand},
+    {"diff", "diff A B", DiffCommand},
+    {"export-csv", "export-csv FILE OUT.csv", ExportCsvCommand},
+    {"import-csv", "import-csv FILE IN.csv OUT", ImportCsvCommand},
     {"read", "read --port DEV --type 3|4 [--txs 300|500] OUT", ReadCommand},
     {"program", "program --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] IN", ProgramCommand},
+    {"verify", "verify --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] FILE", VerifyCommand},
     {"set-clock", "set-clock --port DEV --type 3|4", SetClockCommand},
     {"print", "print FILE --pdf OUT [--lang fr|de|en]", PrintCommand},
 };

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangCsv.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -60,7 +61,9 @@ std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString
 TFileIOForm::TFileIOForm(QWidget* parent)
     : QWidget(parent),
       FileOpenDialog(MakeDialog(this, "FileOpenDialog", QFileDialog::AcceptOpen, "zl4")),
-      FileSaveDialog(MakeDialog(this, "FileSaveDialog", QFileDialog::AcceptSave, "wex")) {
+      FileSaveDialog(MakeDialog(this, "FileSaveDialog", QFileDialog::AcceptSave, "wex")),
+      CsvOpenDialog(MakeDialog(this, "CsvOpenDialog", QFileDialog::AcceptOpen, "csv")),
+      CsvSaveDialog(MakeDialog(this, "CsvSaveDialog", QFileDialog::AcceptSave, "csv")) {
     hide();
     FileOpenDialog->setNameFilters({kWexFilter, kZlmFilter});
     FileSaveDialog->setNameFilters({kWexFilter});
@@ -73,6 +76,19 @@ std::optional<QString> TFileIOForm::RunOpenDialog(int lang, const QString& lastO
 std::optional<QString> TFileIOForm::RunSaveDialog(int lang, const QString& lastOpenSavePath) {
     FileSaveDialog->selectFile("Settings.wex");
     return Run(FileSaveDialog, lang::FileDialogs(lang).SaveTitle, lastOpenSavePath);
+}
+
+std::optional<QString> TFileIOForm::RunOtherDialog(Prompter::OtherFile kind, int lang,
+                                                   const QString& lastOpenSavePath) {
+    const lang::CsvTexts& csv = lang::Csv(lang);
+    for (QFileDialog* dialog : {CsvOpenDialog, CsvSaveDialog}) dialog->setNameFilters({QString::fromUtf8(csv.FileFilter)});
+    switch (kind) {
+    case Prompter::OtherFile::Compare:
+        return Run(FileOpenDialog, lang::FileDialogs(lang).OpenCompareTitle, lastOpenSavePath);
+    case Prompter::OtherFile::CsvImport: return Run(CsvOpenDialog, csv.ImportStep, lastOpenSavePath);
+    case Prompter::OtherFile::CsvExport: return Run(CsvSaveDialog, csv.ExportTitle, lastOpenSavePath);
+    }
+    return std::nullopt;
 }
 
 }  // namespace wex

@@ -47,7 +47,7 @@ inline TIOBuffer ReadRecord(const QString& path) {
 // One question as the window raised it.
 struct Asked {
     QString kind;  // "confirm", "okcancel", "information", "error", "warning", "open", "save", "report", "overwrite",
-                   // "clock"
+                   // "clock", "compare", "csvopen", "csvsave", "differences"
     QString title;
     QString message;
 };
@@ -85,6 +85,10 @@ public:
     bool AccessCode(int, const QString&) override { return Answer("accesscode", {}, {}); }
     std::optional<QString> OpenFileName(int, const QString& folder) override { return FileName("open", folder); }
     std::optional<QString> SaveFileName(int, const QString& folder) override { return FileName("save", folder); }
+    std::optional<QString> OtherFileName(OtherFile kind, int, const QString& folder) override {
+        return FileName(kind == OtherFile::Compare ? "compare" : kind == OtherFile::CsvImport ? "csvopen" : "csvsave",
+                        folder);
+    }
     std::optional<QString> ReportFileName(int, const QString& folder, const QString& suggested) override {
         suggestedNames << suggested;
         return FileName("report", folder);
@@ -92,6 +96,9 @@ public:
     bool Overwrite(int, const QString& path) override { return Answer("overwrite", path, {}); }
     bool SetDateAndTime(int) override { return Answer("clock", {}, {}); }
     void ShowClocks(const QString&, const QString&) override {}
+    void ShowDifferences(int, const QString& heading, const QStringList& lines) override {
+        asked.push_back({"differences", heading, lines.join('\n')});
+    }
     void Beep() override { ++beeps; }
 
     QStringList Kinds() const {

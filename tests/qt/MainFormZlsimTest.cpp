@@ -16,6 +16,7 @@
 #include "tests/qt/MainFormFixture.h"
 #include "ui/StatisticsPage.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangCompare.h"
 
 namespace wex::testing {
 namespace {
@@ -109,6 +110,29 @@ TEST_F(MainFormZlsimTest, TransmittersBeyondTheConfiguredCountAreAnnouncedThenLe
     const TIOBuffer held = HeldBySimulator();
     EXPECT_EQ(held.Transmitter(1).IDCode, 4321);
     EXPECT_NE(held.Transmitter(400).IDCode, 4321);
+}
+
+// Verifying reads the controller beside the configuration, which keeps its image and snapshot.
+TEST_F(MainFormZlsimTest, VerifyShowsMatchesThenTheOneChangedEntry) {
+    StartOnSimulator();
+    prompter.answers = {true};
+    form->ReadZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ReadingDone));
+    const Configuration before = form->Model();
+    prompter.asked.clear();
+
+    form->VerifyZL->trigger();
+    ASSERT_TRUE(RunUntil([&] { return !prompter.asked.empty(); }));
+    simulator_->Command("set Transmitters[3].PagerBed 110");
+    ASSERT_TRUE(simulator_->WaitForLine("set "));
+    form->VerifyZL->trigger();
+    ASSERT_TRUE(RunUntil([&] { return prompter.asked.size() == 2; }));
+
+    ASSERT_EQ(prompter.Kinds(), QStringList({"information", "differences"}));
+    EXPECT_EQ(prompter.asked[0].message, lang::Compare(lang::English).Matches);
+    EXPECT_EQ(prompter.asked[1].message, "Transmitters, entry 3: Paging Gr. 3 -> 11");
+    EXPECT_TRUE(Image() == before.image);
+    EXPECT_TRUE(form->Model().snapshot == before.snapshot);
 }
 
 // A box the link raises stays open as long as the user leaves it. Under it the port is still read
