@@ -13,6 +13,7 @@
 #include <array>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangBackup.h"
 #include "model/IOBuffer.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/Named.h"
@@ -58,6 +59,9 @@ TCfgForm::TCfgForm(QWidget* parent, ProgramSettings& settings)
       ZLTypeComboBox(List(GroupAutre, "ZLTypeComboBox", {" Zorvalink 3", " Zorvalink 4"})),
       NbrOfTxLabel(Named<QLabel>("NbrOfTxLabel", GroupAutre)),
       NbrTxCombo(List(GroupAutre, "NbrTxCombo", {"300", "500"})),
+      GroupProgramming(Named<QGroupBox>("GroupProgramming", this)),
+      BackupCheck(Named<QCheckBox>("BackupCheck", GroupProgramming)),
+      VerifyCheck(Named<QCheckBox>("VerifyCheck", GroupProgramming)),
       CfgOK(Named<QPushButton>("CfgOK", "&OK", this)),
       AbanButton(Named<QPushButton>("AbanButton", this)),
       settings_(settings),
@@ -72,6 +76,10 @@ TCfgForm::TCfgForm(QWidget* parent, ProgramSettings& settings)
     AbanButton->setText(QString::fromUtf8(t.AbanButton));
     TypeN->setText(QString::fromUtf8(t.TypeN));
     NbrOfTxLabel->setText(QString::fromUtf8(t.NbrOfTxLabel));
+    const lang::BackupTexts& backup = lang::Backup(settings.Lang);
+    GroupProgramming->setTitle(QString::fromUtf8(backup.GroupProgramming));
+    BackupCheck->setText(QString::fromUtf8(backup.BackupCheck));
+    VerifyCheck->setText(QString::fromUtf8(backup.VerifyCheck));
 
     DateUSCheck->setChecked(datUS_);
     FRLang->setChecked(lang_ == lang::French);
@@ -81,6 +89,8 @@ TCfgForm::TCfgForm(QWidget* parent, ProgramSettings& settings)
     ZLTypeComboBox->setCurrentIndex(settings.TypeZL - 3);
     NbrTxCombo->setEnabled(ZLTypeComboBox->currentIndex() != kType4Item);
     NbrTxCombo->setCurrentIndex(settings.TXs == 500 ? k500Item : 0);
+    BackupCheck->setChecked(settings.BackupBeforeProgramming);
+    VerifyCheck->setChecked(settings.CheckAfterProgramming);
 
     connect(DateUSCheck, &QCheckBox::toggled, this, [this](bool ticked) { datUS_ = ticked; });
     connect(ZLTypeComboBox, &QComboBox::currentIndexChanged, this, &TCfgForm::ZLTypeComboBoxChange);
@@ -98,12 +108,15 @@ TCfgForm::TCfgForm(QWidget* parent, ProgramSettings& settings)
     others->addWidget(ZLTypeComboBox, 1, 1);
     others->addWidget(NbrOfTxLabel, 2, 0);
     others->addWidget(NbrTxCombo, 2, 1);
+    auto* steps = new QVBoxLayout(GroupProgramming);
+    for (QCheckBox* check : {BackupCheck, VerifyCheck}) steps->addWidget(check);
     auto* middle = new QHBoxLayout;
     middle->addWidget(GroupLang);
     middle->addWidget(GroupAutre, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupUtilisa);
     layout->addLayout(middle);
+    layout->addWidget(GroupProgramming);
     layout->addLayout(ButtonRow(CfgOK, AbanButton));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -128,6 +141,8 @@ void TCfgForm::CfgOKClick() {
     settings_.TypeZL = ZLTypeComboBox->currentIndex() == kType4Item ? 4 : 3;
     settings_.Slaves = kSlaveCount;
     settings_.TXs = NbrTxCombo->currentIndex() == k500Item ? 500 : 300;
+    settings_.BackupBeforeProgramming = BackupCheck->isChecked();
+    settings_.CheckAfterProgramming = VerifyCheck->isChecked();
     accept();
 }
 

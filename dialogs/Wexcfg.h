@@ -1,6 +1,7 @@
 #pragma once
 // The settings dialog: the report's header lines, the interface language, the date format, the
-// controller type and the number of transmitters. The settings change only on confirmation.
+// controller type, the number of transmitters, and the backup and check around a programming.
+// The settings change only on confirmation.
 #include <QDialog>
 
 #include "model/Settings.h"
@@ -35,6 +36,9 @@ public:
     QComboBox* ZLTypeComboBox;
     QLabel* NbrOfTxLabel;
     QComboBox* NbrTxCombo;
+    QGroupBox* GroupProgramming;
+    QCheckBox* BackupCheck;
+    QCheckBox* VerifyCheck;
     QPushButton* CfgOK;
     QPushButton* AbanButton;
 

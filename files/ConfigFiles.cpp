@@ -53,10 +53,13 @@ FileResult ConfigFiles::WriteImage(const std::string& path, bool stamp) {
         config_.image.ModificationDate = now.date;
         config_.image.ModificationTime = now.time;
     }
-    const ImageBytes bytes = EncodeImage(config_.image);
-    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!WriteFileReplacing(path, data).empty()) return {FileStatus::DiskError, kDiskErrorText};
+    if (!WriteConfigImage(path, config_.image).empty()) return {FileStatus::DiskError, kDiskErrorText};
     return {};
+}
+
+std::string WriteConfigImage(const std::string& path, const TIOBuffer& image) {
+    const ImageBytes bytes = EncodeImage(image);
+    return WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace wex

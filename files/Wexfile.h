@@ -57,6 +57,10 @@ private:
     std::string currentName_;
 };
 
+// Writes the image to `path` as it is, byte for byte, replacing the file safely. Returns an empty
+// string on success, else the system's description of the failure.
+std::string WriteConfigImage(const std::string& path, const TIOBuffer& image);
+
 // Puts `path` first in the recent files unless it already is Last1 (exact comparison).
 void AddRecentFile(ProgramSettings& settings, std::string path);
 

@@ -127,15 +127,19 @@ bool LinkEngine::CheckZLType() {
 
 void LinkEngine::StartReading() {
     readInto_ = nullptr;
-    readFinished_ = {};
-    operation_ = Operation::Reading;
-    port_.StartTimer(kTicksTransfer);
+    Start(Operation::Reading, {}, kReadMessages);
 }
 
-void LinkEngine::StartReadingInto(TIOBuffer& into, std::function<void()> finished) {
-    StartReading();
+void LinkEngine::StartReadingInto(TIOBuffer& into, Finished finished, ExchangeMessages messages) {
     readInto_ = &into;
-    readFinished_ = std::move(finished);
+    Start(Operation::Reading, std::move(finished), messages);
+}
+
+void LinkEngine::Start(Operation operation, Finished finished, ExchangeMessages messages) {
+    finished_ = std::move(finished);
+    messages_ = messages;
+    operation_ = operation;
+    port_.StartTimer(kTicksTransfer);
 }
 
 ControllerCaps LinkEngine::Caps() const {
@@ -215,7 +219,7 @@ void LinkEngine::BeginReading() {
     Send(datagram::ReadRequest);
     awaiting_ = Awaiting::DataBlock;
     progress_ = 0;
-    view_.ShowLinkMessage(LinkMessage::Reading);
+    view_.ShowLinkMessage(messages_.started);
 }
 
 void LinkEngine::EndReading() {
@@ -224,11 +228,12 @@ void LinkEngine::EndReading() {
     view_.SetBusyCursor(false);
     port_.StartTimer(kTicksIdle);
     Send(datagram::StatusAnswer);
-    const auto finished = std::exchange(readFinished_, {});
+    const Finished finished = std::exchange(finished_, {});
+    const bool intoConfiguration = readInto_ == nullptr;
     readInto_ = nullptr;
-    if (!finished) view_.ConfigurationChanged();
-    view_.ShowLinkMessage(LinkMessage::ReadingDone);
-    if (finished) finished();
+    if (intoConfiguration) view_.ConfigurationChanged();
+    view_.ShowLinkMessage(messages_.ended);
+    if (finished) finished(true);
 }
 
 void LinkEngine::LinkError(LinkErrorCode code) {
@@ -246,12 +251,13 @@ void LinkEngine::LinkError(LinkErrorCode code) {
 void LinkEngine::AbandonOperation(LinkErrorCode code) {
     operation_ = Operation::Idle;
     readInto_ = nullptr;
-    readFinished_ = {};
+    const Finished finished = std::exchange(finished_, {});
     awaiting_ = Awaiting::Nothing;
     step_ = 255;
     view_.ShowLinkMessage(LinkMessage::None);
     view_.Beep();
     view_.ShowLinkError(code);
+    if (finished) finished(false);
 }
 
 int LinkEngine::Period() const {

@@ -31,8 +31,20 @@ public:
     virtual void StartTimer(int ticks) = 0;  // one-shot; restarting replaces the running one
 };
 
+// What MessPanel shows when an exchange begins and when it has ended.
+struct ExchangeMessages {
+    LinkMessage started;
+    LinkMessage ended;
+};
+inline constexpr ExchangeMessages kReadMessages{LinkMessage::Reading, LinkMessage::ReadingDone};
+inline constexpr ExchangeMessages kProgramMessages{LinkMessage::Programming, LinkMessage::ProgrammingDone};
+
 class LinkEngine {
 public:
+    // Told how an exchange ended: true when it ran to its end, false after a link error or the
+    // loss of the port (the error has been shown by then).
+    using Finished = std::function<void(bool completed)>;
+
     LinkEngine(Configuration& config, const ProgramSettings& settings, LinkPort& port, LinkView& view,
                std::function<CivilDateTime()> clock);
 
@@ -51,8 +63,9 @@ public:
     void StartReading();
     // A read into `into`, the configuration staying as it is (verifying the controller against
     // it); `finished` runs at the end of the read in place of the redisplay.
-    void StartReadingInto(TIOBuffer& into, std::function<void()> finished);
-    void StartProgramming(int usedTransmitters);
+    void StartReadingInto(TIOBuffer& into, Finished finished, ExchangeMessages messages = kReadMessages);
+    // Programs the configuration's image; `finished` runs after ProgrammingFinished.
+    void StartProgramming(int usedTransmitters, Finished finished = {}, ExchangeMessages messages = kProgramMessages);
     void StartSettingClock();
     void SetClockDialogOpen(bool open) { clockDialogOpen_ = open; }
 
@@ -78,6 +91,7 @@ private:
     void ClearVersion();
     void LinkError(LinkErrorCode code);
     void AbandonOperation(LinkErrorCode code);  // back to Idle, then message, beep and error box
+    void Start(Operation operation, Finished finished, ExchangeMessages messages);
     int Period() const;
     // Programming and the clock (LinkProgramming.cpp).
     void BeginProgramming();
@@ -112,7 +126,8 @@ private:
     int usedTransmitters_ = 0;
     int progress_ = 0;
     TIOBuffer* readInto_ = nullptr;  // nullptr: the configuration's image
-    std::function<void()> readFinished_;
+    Finished finished_;               // of the read or programming running
+    ExchangeMessages messages_ = kReadMessages;
     // The answer the running exchange waits for.
     Awaiting awaiting_ = Awaiting::Nothing;
 };

@@ -1,6 +1,7 @@
 // Programming the controller, one datagram per "ready" answer, and setting its clock.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "link/LinkEngine.h"
 
@@ -11,11 +12,10 @@ constexpr int kLastStep = 5;
 
 }  // namespace
 
-void LinkEngine::StartProgramming(int usedTransmitters) {
+void LinkEngine::StartProgramming(int usedTransmitters, Finished finished, ExchangeMessages messages) {
     usedTransmitters_ = usedTransmitters;
-    operation_ = Operation::Programming;
     step_ = 0;
-    port_.StartTimer(kTicksTransfer);
+    Start(Operation::Programming, std::move(finished), messages);
 }
 
 void LinkEngine::StartSettingClock() {
@@ -31,7 +31,7 @@ void LinkEngine::BeginProgramming() {
     ShowLinkStatus(PanelEvent::ProgrammingStarted);
     Send(datagram::ProgramRequest);
     awaiting_ = Awaiting::Ready;
-    view_.ShowLinkMessage(LinkMessage::Programming);
+    view_.ShowLinkMessage(messages_.started);
 }
 
 // After the end datagram the programming is over: no answer to it is awaited.
@@ -94,11 +94,12 @@ void LinkEngine::EndProgramming() {
     const CivilDateTime now = clock_();
     config_.image.ProgrammingDate = EncodeDate(now.year, now.month, now.day);
     config_.image.ProgrammingTime = EncodeTime(now.hour, now.minute, now.second);
-    view_.ShowLinkMessage(LinkMessage::ProgrammingDone);
+    view_.ShowLinkMessage(messages_.ended);
     view_.SetBusyCursor(false);
     operation_ = Operation::Idle;
     step_ = 0;
     view_.ProgrammingFinished();
+    if (const Finished finished = std::exchange(finished_, {})) finished(true);
 }
 
 void LinkEngine::SendClock() {

@@ -1,6 +1,7 @@
 #include "link/LinkTexts.h"
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangBackup.h"
 
 namespace wex {
 
@@ -31,11 +32,16 @@ std::string CableStatusText(int lang, CableStatus status, const std::string& zlC
 
 std::string LinkMessageText(int lang, LinkMessage message) {
     const lang::SerialTexts& texts = lang::Serial(lang);
+    const lang::BackupTexts& backup = lang::Backup(lang);
     switch (message) {
     case LinkMessage::Reading: return texts.Reading;
     case LinkMessage::ReadingDone: return texts.ReadingDone;
     case LinkMessage::Programming: return texts.Programming;
     case LinkMessage::ProgrammingDone: return texts.ProgrammingDone;
+    case LinkMessage::BackingUp: return backup.BackingUp;
+    case LinkMessage::BackedUp: return backup.BackedUp;
+    case LinkMessage::Checking: return backup.Checking;
+    case LinkMessage::NotConfirmed: return backup.NotConfirmed;
     case LinkMessage::None: break;
     }
     return "";

@@ -19,8 +19,19 @@ enum class CableStatus {
     Plain,              // port open, any other refresh
 };
 
-// What the message panel MessPanel shows.
-enum class LinkMessage { None, Reading, ReadingDone, Programming, ProgrammingDone };
+// What the message panel MessPanel shows. The last four belong to a programming with a backup
+// before it and a check after it.
+enum class LinkMessage {
+    None,
+    Reading,
+    ReadingDone,
+    Programming,
+    ProgrammingDone,
+    BackingUp,
+    BackedUp,
+    Checking,
+    NotConfirmed,  // the controller does not hold what was sent
+};
 
 class LinkView {
 public:

@@ -32,6 +32,7 @@ constexpr const char* kConfig = "Config";
 constexpr const char* kUtilis = "Utilis";
 constexpr const char* kSetups = "Setups";
 constexpr const char* kPorts = "Ports";
+constexpr const char* kProgramming = "Programming";
 constexpr std::size_t kHeaderLineChars = 40;
 
 std::string NumberedKey(std::string_view name, std::size_t index) {
@@ -145,6 +146,11 @@ void ReadPorts(const Ini& ini, ProgramSettings& s) {
         s.ComDevice[i] = ReadText(ini, kPorts, NumberedKey("Com", i), s.ComDevice[i]);
 }
 
+void ReadProgramming(const Ini& ini, ProgramSettings& s) {
+    s.BackupBeforeProgramming = ReadBool(ini, kProgramming, "Backup", s.BackupBeforeProgramming);
+    s.CheckAfterProgramming = ReadBool(ini, kProgramming, "Check", s.CheckAfterProgramming);
+}
+
 // ---- writing ----
 
 // A line break would end the value and turn the rest into keys of its own.
@@ -217,6 +223,11 @@ void WritePorts(Ini& ini, const ProgramSettings& s) {
     }
 }
 
+void WriteProgramming(Ini& ini, const ProgramSettings& s) {
+    WriteBool(ini, kProgramming, "Backup", s.BackupBeforeProgramming);
+    WriteBool(ini, kProgramming, "Check", s.CheckAfterProgramming);
+}
+
 // Only the last level is created: a missing parent means the location is wrong, not new.
 std::string EnsureFolder(const std::string& path) {
     const std::filesystem::path folder = PathOf(path).parent_path();
@@ -264,6 +275,7 @@ ProgramSettings LoadSettings(const std::string& path) {
     ReadUtilis(ini, settings);
     ReadSetups(ini, settings);
     ReadPorts(ini, settings);
+    ReadProgramming(ini, settings);
     return settings;
 }
 
@@ -276,6 +288,7 @@ std::string SaveSettings(const std::string& path, const ProgramSettings& setting
     WriteUtilis(ini, settings);
     WriteSetups(ini, settings);
     WritePorts(ini, settings);
+    WriteProgramming(ini, settings);
     std::string data;
     if (ini.Save(data) < 0) return "The settings could not be formatted";
     return WriteFileReplacing(path, Utf8ToSystemText(data));

@@ -23,6 +23,8 @@ struct ProgramSettings {
     std::string Last1, Last2, LastOpenSavePath;
     std::string AccessCode = "47";                       // local-acknowledgement access code
     std::array<std::string, 4> ComDevice{};              // device of COM1..COM4; empty = platform default
+    bool BackupBeforeProgramming = true;                 // read the controller into a backup file first
+    bool CheckAfterProgramming = true;                   // read it back and compare with what was sent
 
     bool operator==(const ProgramSettings&) const = default;
 };

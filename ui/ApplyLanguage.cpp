@@ -50,6 +50,7 @@ void TMainForm::ApplyMenuLanguage() {
     CableComNone->setText(texts.CableComNone);
     About->setText(texts.About);
     ApplyCompareMenuLanguage();
+    ApplyBackupMenuLanguage();
 }
 
 }  // namespace wex

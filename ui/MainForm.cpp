@@ -20,6 +20,7 @@
 #include "ui/RelayPage.h"
 #include "ui/StatisticsPage.h"
 #include "ui/TransmittersPage.h"
+#include "link/qt/SerialLink.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -63,6 +64,7 @@ TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter)
 void TMainForm::Attach(SerialLink& link, TTrace& trace) {
     link_ = &link;
     trace_ = &trace;
+    session_ = std::make_unique<ProgrammingSession>(link.Engine(), config_.image);
 }
 
 void TMainForm::BuildWindow() {

@@ -11,15 +11,6 @@
 #include "ui/Wexmain.h"
 
 namespace wex {
-namespace {
-
-QStringList Lines(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const std::string& line : lines) out << QString::fromStdString(line);
-    return out;
-}
-
-}  // namespace
 
 void TMainForm::ApplyCompareMenuLanguage() {
     const lang::CsvTexts& csv = lang::Csv(Lang());
@@ -46,11 +37,11 @@ void TMainForm::CompareFileClick() {
     ConfigFiles otherFiles(other, scratchSettings);
     if (!Succeeded(WhileBusy([&] { return otherFiles.LoadConfigFile(*path); }))) return;
     const lang::CompareTexts& texts = lang::Compare(Lang());
-    const auto lines = LabelledDifferences(CompareImages(config_.image, other.image), Lang());
-    if (lines.empty())
+    const auto differences = CompareImages(config_.image, other.image);
+    if (differences.empty())
         prompter_.Information(kProgramTitle, QString::fromUtf8(texts.NoDifferences));
     else
-        prompter_.ShowDifferences(Lang(), QString::fromUtf8(texts.FileDiffers), Lines(lines));
+        ShowDifferences(texts.FileDiffers, differences);
 }
 
 void TMainForm::ExportCsvClick() {
@@ -85,17 +76,25 @@ void TMainForm::VerifyZLClick() {
     if (!CheckZLType()) return;
     verifyTarget_ = {Engine().Caps(), settings_.TXs, settings_.Slaves};
     controllerRead_.ResetImage(Lang());
-    Engine().StartReadingInto(controllerRead_, [this] { ShowVerification(); });
+    Engine().StartReadingInto(controllerRead_, [this](bool completed) {
+        if (completed) ShowVerification();
+    });
 }
 
 void TMainForm::ShowVerification() {
     const lang::CompareTexts& texts = lang::Compare(Lang());
     const auto expected = ProgrammedImage(config_.image, controllerRead_, verifyTarget_);
-    const auto lines = LabelledDifferences(CompareImages(expected, controllerRead_), Lang());
-    if (lines.empty())
+    const auto differences = CompareImages(expected, controllerRead_);
+    if (differences.empty())
         prompter_.Information(kProgramTitle, QString::fromUtf8(texts.Matches));
     else
-        prompter_.ShowDifferences(Lang(), QString::fromUtf8(texts.ControllerDiffers), Lines(lines));
+        ShowDifferences(texts.ControllerDiffers, differences);
+}
+
+void TMainForm::ShowDifferences(const char* heading, const std::vector<FieldDifference>& differences) {
+    QStringList lines;
+    for (const std::string& line : LabelledDifferences(differences, Lang())) lines << QString::fromStdString(line);
+    prompter_.ShowDifferences(Lang(), QString::fromUtf8(heading), lines);
 }
 
 }  // namespace wex

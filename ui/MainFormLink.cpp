@@ -22,7 +22,7 @@ void TMainForm::ReadZLClick() {
 }
 
 // The programming stamps and the quiet re-save follow when the transfer has ended
-// (ProgrammingFinished).
+// (ProgrammingFinished); the backup before it and the check after it are in MainFormBackup.cpp.
 void TMainForm::WriteZLClick() {
     if (!link_) return;
     const lang::MainTexts& texts = lang::Main(Lang());
@@ -37,7 +37,7 @@ void TMainForm::WriteZLClick() {
     CheckNumberOfAckTXAgainstZL();
     CheckZLVersionForNewParams();
     CheckTransmittersAgainstTXs(used);
-    Engine().StartProgramming(used);
+    StartProgrammingSession(used);
 }
 
 void TMainForm::TimeZLClick() {

@@ -48,6 +48,7 @@ QMenu* TMainForm::BuildFileMenu() {
     Fichier = AddMenu(this, "Fichier");
     NewFile = AddItem(Fichier, "NewFile", this, &TMainForm::NewFileClick);
     OpenFile = AddItem(Fichier, "OpenFile", this, &TMainForm::OpenFileClick);
+    OpenBackup = AddItem(Fichier, "OpenBackup", this, &TMainForm::OpenBackupClick);
     SaveFile = AddItem(Fichier, "SaveFile", this, &TMainForm::SaveFileClick);
     SaveFileAs = AddItem(Fichier, "SaveFileAs", this, &TMainForm::SaveFileAsClick);
     Fichier->addSeparator();

@@ -5,12 +5,16 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "files/Compare.h"
 #include "files/Wexfile.h"
 #include "link/LinkEngine.h"
 #include "link/ProgrammedImage.h"
+#include "link/ProgrammingSession.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
 #include "ui/QtTranslations.h"
@@ -73,6 +77,7 @@ public:
     QMenu* Fichier;
     QAction* NewFile;
     QAction* OpenFile;
+    QAction* OpenBackup;
     QAction* SaveFile;
     QAction* SaveFileAs;
     QAction* CompareFile;
@@ -117,6 +122,7 @@ public slots:
     void FichierClick();  // the File menu opens
     void NewFileClick();
     void OpenFileClick();
+    void OpenBackupClick();  // the open dialog in the folder of the controller backups
     void SaveFileClick();
     void SaveFileAsClick();
     void LastFileClick(int tag);
@@ -167,6 +173,7 @@ private:
     void BuildStatusBar();
     void ApplyMenuLanguage();
     void ApplyCompareMenuLanguage();
+    void ApplyBackupMenuLanguage();
 
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
@@ -189,6 +196,11 @@ private:
     void CloseProgram();
     std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
     void ShowVerification();
+    void ShowDifferences(const char* heading, const std::vector<FieldDifference>& differences);
+    // Programming with the backup before it and the check after it, as the settings choose.
+    void StartProgrammingSession(int usedTransmitters);
+    std::string SaveControllerBackup(const TIOBuffer& copy);  // empty when saved, else why not
+    void ShowProgrammingOutcome(const SessionOutcome& outcome);
     // The report on the default printer, or into a PDF file chosen by the user where there is none.
     void PrintReport();
     std::optional<QString> AskReportFile();  // also asks before replacing a file
@@ -205,6 +217,7 @@ private:
     bool closing_ = false;
     TIOBuffer controllerRead_;        // what the controller holds, read by Verify Zorvalink
     ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
+    std::unique_ptr<ProgrammingSession> session_;  // once the link is attached
 };
 
 }  // namespace wex

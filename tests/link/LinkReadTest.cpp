@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/link/LinkTestSupport.h"
 
 namespace wex::test {
@@ -58,25 +60,29 @@ TEST_F(LinkRead, ReadIntoAnotherImageLeavesTheConfiguration) {
     Connect();
     const TIOBuffer before = config.image;
     TIOBuffer held;
-    int finished = 0;
-    engine.StartReadingInto(held, [&] { ++finished; });
+    std::vector<bool> finished;
+    engine.StartReadingInto(held, [&](bool completed) { finished.push_back(completed); });
     Deliver(StatusFrame());
     Deliver(ControllerFrame(111, {{0x51, {1}}}));
     Deliver(ControllerFrame(115));
 
     EXPECT_EQ(held.Language, 1);
     EXPECT_TRUE(config.image == before);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished, std::vector<bool>{true});
     EXPECT_EQ(view.changes, 0);
     EXPECT_EQ(view.mess, " Reading successful");
 }
 
-// A read that fails never reports its end, and the next read fills the configuration again.
-TEST_F(LinkRead, FailedReadIntoAnotherImageNeverFinishes) {
+// A read that fails reports it once, after its error, and the next read fills the configuration
+// again.
+TEST_F(LinkRead, FailedReadIntoAnotherImageReportsItsFailure) {
     Connect();
     TIOBuffer held;
-    int finished = 0;
-    engine.StartReadingInto(held, [&] { ++finished; });
+    std::vector<bool> finished;
+    engine.StartReadingInto(held, [&](bool completed) {
+        EXPECT_EQ(view.errors.size(), 1u);
+        finished.push_back(completed);
+    });
     Deliver(StatusFrame());
     engine.TimerExpired();
     engine.StartReading();
@@ -84,7 +90,7 @@ TEST_F(LinkRead, FailedReadIntoAnotherImageNeverFinishes) {
     Deliver(ControllerFrame(111, {{0x52, {1}}}));
     Deliver(ControllerFrame(115));
 
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished, std::vector<bool>{false});
     EXPECT_EQ(view.errors.size(), 1u);
     EXPECT_EQ(config.image.NumberingMode, 1);
     EXPECT_EQ(held.NumberingMode, 0);

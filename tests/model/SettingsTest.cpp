@@ -115,6 +115,9 @@ TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
         {"Utilis", "FntN2", "Courier New", "Courier New"},
         {"Utilis", "FntS1", "eleven", "11"},
         {"Setups", "Last2", "d:\\old.wex", "d:\\old.wex"},
+        {"Programming", "Backup", "0", "0"},
+        {"Programming", "Check", "0", "0"},
+        {"Programming", "Check", "off", "1"},
         {"Utilis", "Str3", Written("Stra\u00DFe " + fifty), Written("Stra\u00DFe " + fifty.substr(0, 33))},
         // as Windows' own reader takes hand-edited values
         {"Config", "TXs", "+300", "300"},
@@ -144,7 +147,8 @@ TEST_F(SettingsFile, FreshFileHoldsTheKeysInTheirOrderInANewFolder) {
               "CablePort=0\nModemPort=0\nGridWid1=50\nGridWid2=70\nGridWid3=65\nGridWid4=65\nGridWid5=37\n"
               "GridWid6=70\nAccessCode=47\n"
               "[Utilis]\nStr1=\nStr2=\nStr3=\nFntN1=Arial\nFntN2=Arial\nFntN3=Arial\nFntS1=11\nFntS2=10\nFntS3=10\n"
-              "[Setups]\nLast1=\nLast2=\nLastOpenSavePath=\n");
+              "[Setups]\nLast1=\nLast2=\nLastOpenSavePath=\n"
+              "[Programming]\nBackup=1\nCheck=1\n");
 }
 
 // Paths are UTF-8 whatever the platform's own encoding of file names.

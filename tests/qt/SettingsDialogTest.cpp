@@ -39,6 +39,9 @@ TEST_F(SettingsDialog, OpensCaptionedInTheCurrentLanguageWithTheSettings) {
     EXPECT_EQ(form.AbanButton->text(), "&Abandonner");
     EXPECT_EQ(form.TypeN->text(), "Type de Zorvalink :");
     EXPECT_EQ(form.NbrOfTxLabel->text(), "Nombre d'émetteurs :");
+    EXPECT_EQ(form.GroupProgramming->title(), "Programmation");
+    EXPECT_EQ(form.BackupCheck->text(), "Sauvegarder le Zorvalink avant de le programmer");
+    EXPECT_EQ(form.VerifyCheck->text(), "Vérifier le Zorvalink après la programmation");
     EXPECT_EQ(form.CfgOK->text(), "&OK");
     EXPECT_TRUE(form.CfgOK->isDefault());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
@@ -52,6 +55,8 @@ TEST_F(SettingsDialog, OpensCaptionedInTheCurrentLanguageWithTheSettings) {
     EXPECT_EQ(form.ZLTypeComboBox->currentText(), " Zorvalink 3");
     EXPECT_TRUE(form.NbrTxCombo->isEnabled());
     EXPECT_EQ(form.NbrTxCombo->currentText(), "500");
+    EXPECT_TRUE(form.BackupCheck->isChecked());
+    EXPECT_TRUE(form.VerifyCheck->isChecked());
 }
 
 TEST_F(SettingsDialog, Type4With300KeepsItsNumberUntouched) {
@@ -97,9 +102,12 @@ TEST_F(SettingsDialog, ConfirmingStoresEveryValueAndAlways32Slaves) {
     form.DateUSCheck->click();
     form.DELang->click();
     form.NbrTxCombo->setCurrentIndex(0);
+    form.BackupCheck->click();
     form.CfgOK->click();
 
     EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(settings.BackupBeforeProgramming);
+    EXPECT_TRUE(settings.CheckAfterProgramming);
     EXPECT_EQ(settings.Str[0], std::string(38, 'a') + "bc");
     EXPECT_EQ(settings.Str[2], "Ärzte");
     EXPECT_TRUE(settings.DatUS);
@@ -119,6 +127,7 @@ TEST_F(SettingsDialog, CancellingChangesNothing) {
         form.DateUSCheck->click();
         form.ZLTypeComboBox->setCurrentIndex(0);
         form.Utilisat2->setText("changed");
+        form.VerifyCheck->click();
         form.AbanButton->click();
     });
     EXPECT_FALSE(EditSettings(nullptr, settings));

@@ -1,0 +1,72 @@
+#include "link/ProgrammingSession.h"
+
+#include <utility>
+
+namespace wex {
+
+ProgrammingSession::ProgrammingSession(LinkEngine& engine, const TIOBuffer& programmed)
+    : engine_(engine), programmed_(programmed) {}
+
+void ProgrammingSession::Start(int usedTransmitters, const ProgrammingTarget& target, SessionSteps steps, int lang,
+                               SaveBackup save, Ended ended) {
+    used_ = usedTransmitters;
+    target_ = target;
+    steps_ = steps;
+    lang_ = lang;
+    save_ = std::move(save);
+    ended_ = std::move(ended);
+    outcome_ = {};
+    if (steps_.backup)
+        ReadBackup();
+    else
+        Program();
+}
+
+// The copy goes into the outcome's `held`, which the check later fills again.
+void ProgrammingSession::ReadBackup() {
+    outcome_.held.ResetImage(lang_);
+    engine_.StartReadingInto(outcome_.held, [this](bool completed) { BackupRead(completed); },
+                             {LinkMessage::BackingUp, LinkMessage::BackedUp});
+}
+
+void ProgrammingSession::BackupRead(bool completed) {
+    if (!completed) return End(SessionEnd::BackupNotRead);
+    if (std::string why = save_(outcome_.held); !why.empty()) return End(SessionEnd::BackupNotSaved, std::move(why));
+    Program();
+}
+
+// With a check to follow, the end of the transfer is no success yet.
+void ProgrammingSession::Program() {
+    const ExchangeMessages messages{LinkMessage::Programming,
+                                    steps_.check ? LinkMessage::Checking : LinkMessage::ProgrammingDone};
+    engine_.StartProgramming(used_, [this](bool completed) { Programmed(completed); }, messages);
+}
+
+void ProgrammingSession::Programmed(bool completed) {
+    if (!completed) return End(SessionEnd::NotProgrammed);
+    if (!steps_.check) return End(SessionEnd::Programmed);
+    sent_ = programmed_;
+    ReadBack();
+}
+
+void ProgrammingSession::ReadBack() {
+    outcome_.held.ResetImage(lang_);
+    engine_.StartReadingInto(outcome_.held, [this](bool completed) { ReadBackDone(completed); },
+                             {LinkMessage::Checking, LinkMessage::Checking});
+}
+
+void ProgrammingSession::ReadBackDone(bool completed) {
+    if (!completed) return End(SessionEnd::CheckNotRead);
+    outcome_.expected = ProgrammedImage(sent_, outcome_.held, target_);
+    End(SessionEnd::Checked);
+}
+
+void ProgrammingSession::End(SessionEnd end, std::string why) {
+    outcome_.end = end;
+    outcome_.why = std::move(why);
+    const Ended ended = std::exchange(ended_, {});
+    save_ = {};
+    ended(outcome_);
+}
+
+}  // namespace wex

@@ -1,0 +1,70 @@
+#pragma once
+// A programming guarded on both sides: the controller is first read into a copy of its own, which
+// the caller saves, and read back after the programming to check that it holds what was sent.
+// Each step starts only when the one before it succeeded; the configuration, its snapshot and its
+// file are never touched by the two reads.
+#include <functional>
+#include <string>
+
+#include "link/LinkEngine.h"
+#include "link/ProgrammedImage.h"
+
+namespace wex {
+
+struct SessionSteps {
+    bool backup = true;
+    bool check = true;
+};
+
+enum class SessionEnd {
+    BackupNotRead,   // the controller has not been programmed; the link error has been shown
+    BackupNotSaved,  // the controller has not been programmed; `why` says why
+    NotProgrammed,   // the programming failed; its link error has been shown
+    Programmed,      // without a check
+    CheckNotRead,    // programmed, but the read back failed; the link error has been shown
+    Checked,         // programmed and read back: compare `expected` with `held`
+};
+
+struct SessionOutcome {
+    SessionEnd end = SessionEnd::NotProgrammed;
+    std::string why;
+    TIOBuffer expected;  // Checked: what the controller would hold had it stored all that was sent
+    TIOBuffer held;      // Checked: what it holds
+};
+
+class ProgrammingSession {
+public:
+    // Saves the copy read before the programming; empty when saved, else the reason it was not.
+    using SaveBackup = std::function<std::string(const TIOBuffer& copy)>;
+    using Ended = std::function<void(const SessionOutcome& outcome)>;
+
+    // `programmed` is the image the engine programs: the configuration's.
+    ProgrammingSession(LinkEngine& engine, const TIOBuffer& programmed);
+
+    // `lang` gives the defaults of the images read. Ends by calling `ended`, once.
+    void Start(int usedTransmitters, const ProgrammingTarget& target, SessionSteps steps, int lang, SaveBackup save,
+               Ended ended);
+    bool Running() const { return static_cast<bool>(ended_); }
+
+private:
+    void ReadBackup();
+    void BackupRead(bool completed);
+    void Program();
+    void Programmed(bool completed);
+    void ReadBack();
+    void ReadBackDone(bool completed);
+    void End(SessionEnd end, std::string why = {});
+
+    LinkEngine& engine_;
+    const TIOBuffer& programmed_;
+    int used_ = 0;
+    ProgrammingTarget target_;
+    SessionSteps steps_;
+    int lang_ = 3;
+    SaveBackup save_;
+    Ended ended_;
+    TIOBuffer sent_;  // the image as the programming sent it
+    SessionOutcome outcome_;
+};
+
+}  // namespace wex
