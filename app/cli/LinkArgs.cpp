@@ -23,6 +23,10 @@ bool SetOption(LinkArgs& out, const std::string& name, const std::string& value,
     if (name == "--type") return SetNumber(out.type, value, {3, 4});
     if (name == "--txs" && allowed.txs) return SetNumber(out.txs, value, {300, 500});
     if (name == "--slaves" && allowed.slaves) return SetNumber(out.slaves, value, {16, 32});
+    if (name == "--backup" && allowed.guards) {
+        out.backup = value;
+        return !value.empty();
+    }
     return false;
 }
 
@@ -32,7 +36,9 @@ std::optional<LinkArgs> ParseLinkArgs(const Args& args, LinkArgsAllowed allowed)
     LinkArgs out;
     int files = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i].starts_with("--")) {
+        if (args[i] == "--verify" && allowed.guards) {
+            out.verify = true;
+        } else if (args[i].starts_with("--")) {
             if (i + 1 == args.size() || !SetOption(out, args[i], args[i + 1], allowed)) return std::nullopt;
             ++i;
         } else {

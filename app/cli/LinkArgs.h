@@ -1,6 +1,6 @@
 #pragma once
 // The arguments of the controller commands: --port DEV --type 3|4 [--txs 300|500]
-// [--slaves 16|32] [FILE].
+// [--slaves 16|32] [--backup FILE] [--verify] [FILE].
 #include <optional>
 #include <string>
 
@@ -13,12 +13,15 @@ struct LinkArgs {
     int type = 0;
     int txs = 500;
     int slaves = 32;
+    std::string backup;   // where the controller is saved before it is programmed; empty: no backup
+    bool verify = false;  // read the controller back after programming and compare
     std::string file;
 };
 
 struct LinkArgsAllowed {
     bool txs = false;
     bool slaves = false;
+    bool guards = false;  // --backup and --verify
     bool file = false;  // then exactly one file is required
 };
 

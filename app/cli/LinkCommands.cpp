@@ -1,4 +1,4 @@
-// wexcli read, program, verify and set-clock: the program's link engine on the serial port, without
+// wexcli read, program (with its backup and check), verify and set-clock: the program's link engine on the serial port, without
 // windows. Like the menu commands, each waits for the controller's status datagram and starts its
 // operation, which the engine begins at the next one.
 #include "app/cli/LinkCommands.h"
@@ -6,18 +6,21 @@
 #include <QCoreApplication>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "app/cli/CliLinkView.h"
 #include "app/cli/LinkArgs.h"
 #include "files/Compare.h"
 #include "files/Wexfile.h"
 #include "link/ProgrammedImage.h"
+#include "link/ProgrammingSession.h"
 #include "link/LinkTexts.h"
 #include "link/ProgrammingChecks.h"
 #include "link/qt/LinkLoop.h"
 #include "link/qt/SerialLink.h"
 #include "model/TableOps.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangBackup.h"
 
 namespace wex::cli {
 namespace {
@@ -110,9 +113,37 @@ int ReadCommand(const Args& args) {
     return kExitOk;
 }
 
+// The backup is saved as `read` saves the controller.
+std::string SaveCopy(const TIOBuffer& copy, const std::string& path) {
+    ProgramSettings scratchSettings;
+    Configuration saved;
+    saved.image = copy;
+    const FileResult result = ConfigFiles(saved, scratchSettings).SaveConfigFileAs(path);
+    return result.Ok() ? std::string() : path + ": " + result.message;
+}
+
+// What the session's end means for the command: the link errors have been printed already.
+int SessionExit(const SessionOutcome& outcome, CliLinkView& view) {
+    const lang::BackupTexts& texts = lang::Backup(lang::English);
+    switch (outcome.end) {
+    case SessionEnd::BackupNotRead: view.Print(texts.BackupReadFailed); return kExitLinkError;
+    case SessionEnd::BackupNotSaved:
+        view.Print("wexcli: " + QString::fromUtf8(texts.BackupSaveFailed).arg(QString::fromStdString(outcome.why)).toStdString());
+        return kExitFileError;
+    case SessionEnd::NotProgrammed: return kExitLinkError;
+    case SessionEnd::CheckNotRead: view.Print(texts.CheckReadFailed); return kExitLinkError;
+    case SessionEnd::Programmed: return kExitOk;
+    case SessionEnd::Checked: break;
+    }
+    const auto differences = CompareImages(outcome.expected, outcome.held);
+    PrintDifferences(differences, std::cout);
+    view.ShowLinkMessage(differences.empty() ? LinkMessage::ProgrammingDone : LinkMessage::NotConfirmed);
+    return differences.empty() ? kExitOk : kExitDifferent;
+}
+
 // The file itself is left as it is: the compaction and the programming stamps stay in memory.
 int ProgramCommand(const Args& args) {
-    const auto parsed = ParseLinkArgs(args, {.txs = true, .slaves = true, .file = true});
+    const auto parsed = ParseLinkArgs(args, {.txs = true, .slaves = true, .guards = true, .file = true});
     if (!parsed) return kExitUsage;
     LinkSetup s(*parsed);
     ConfigFiles files(s.config, s.settings);
@@ -122,7 +153,16 @@ int ProgramCommand(const Args& args) {
     if (const int failed = s.Connect()) return failed;
     if (!s.Engine().CheckZLType()) return kExitLinkError;
     ShowNotices(s, used);
-    return s.Run([&] { s.Engine().StartProgramming(used); });
+    ProgrammingSession session(s.Engine(), s.config.image);
+    const ProgrammingTarget target{s.Engine().Caps(), s.settings.TXs, s.settings.Slaves};
+    std::optional<SessionOutcome> outcome;
+    const int ran = s.Run([&] {
+        session.Start(
+            used, target, {!parsed->backup.empty(), parsed->verify}, s.settings.Lang,
+            [&](const TIOBuffer& copy) { return SaveCopy(copy, parsed->backup); },
+            [&](const SessionOutcome& ended) { outcome = ended; });
+    });
+    return outcome ? SessionExit(*outcome, s.view) : ran;
 }
 
 // The controller is read as by `read`, and compared with what programming the file would have

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
+#include "link/ItemTags.h"
 #include "link/Protocol.h"
 
 namespace zlsim {
@@ -13,6 +15,14 @@ namespace dg = wex::datagram;
 namespace {
 
 constexpr std::size_t kClockValue = 10;  // value bytes of the clock item of datagram 30
+constexpr std::size_t kFirstItem = 8;
+constexpr std::size_t kFirstValue = 10;
+
+// Bytes before the value proper: the entry number of a transmitter or acknowledgement item.
+std::size_t IndexWidth(std::uint8_t tag) {
+    if (tag == wex::tag::Transmitter) return 2;
+    return tag == wex::tag::Quit ? 1 : 0;
+}
 
 // The year byte counts from 1900 for 97 and later, else from 2000, as the program shows it.
 wex::CivilDateTime ClockOf(std::span<const std::uint8_t> frame) {
@@ -93,7 +103,10 @@ wex::TDataGram* Controller::NextReadBlock() {
 // A block the controller cannot take is refused as a transmission error.
 wex::TDataGram* Controller::Store(std::span<const std::uint8_t> frame) {
     in_.Load(frame.first(frame.size() - 2));
-    if (wex::ParseDatagram(in_, image_)) return &Ready();
+    if (wex::ParseDatagram(in_, image_)) {
+        stored_ = true;
+        return &Ready();
+    }
     Abandon();
     return &TransmissionError();
 }
@@ -130,8 +143,21 @@ void Controller::Abandon() {
     End(exchange_ == Exchange::Programming ? "programming abandoned" : "read abandoned");
 }
 
+void Controller::SpoilLastStored() {
+    if (exchange_ != Exchange::Programming || !stored_) return;
+    std::vector<std::uint8_t> frame(in_.Bytes().begin(), in_.Bytes().end());
+    if (frame.size() <= kFirstItem) return;
+    const std::size_t value = kFirstValue + IndexWidth(frame[kFirstItem]);
+    if (value >= frame.size()) return;
+    frame[value] ^= 0x01;
+    in_.Load(frame);
+    wex::ParseDatagram(in_, image_);
+    notify_("stored wrong: datagram " + std::to_string(frame[7]));
+}
+
 void Controller::Begin(Exchange exchange, std::size_t requestBytes) {
     exchange_ = exchange;
+    stored_ = false;
     nextBlock_ = 0;
     answers_ = 0;
     bytesIn_ = requestBytes;

@@ -37,6 +37,9 @@ public:
     int AnswersSent() const { return answers_; }
     // The program has given up, or stays silent: back to sending status datagrams.
     void Abandon();
+    // The block last stored in the running programming is stored again with the first value it
+    // carries changed, as a controller with a failing memory would keep it.
+    void SpoilLastStored();
 
 private:
     enum class Exchange { None, Reading, ReadEnding, Programming };
@@ -61,6 +64,7 @@ private:
     Exchange exchange_ = Exchange::None;
     int nextBlock_ = 0;
     int answers_ = 0;
+    bool stored_ = false;  // a block of the running programming has been stored
     std::size_t bytesIn_ = 0, bytesOut_ = 0;
 };
 

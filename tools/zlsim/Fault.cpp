@@ -15,7 +15,10 @@ constexpr std::pair<const char*, FaultKind> kKinds[] = {
     {"bad-length", FaultKind::BadLength},
     {"noise", FaultKind::Noise},
     {"wrong-header", FaultKind::WrongHeader},
+    {"store-wrong", FaultKind::StoreWrong},
 };
+
+constexpr int kFirstTransmittersAnswer = 3;
 
 std::optional<FaultKind> KindNamed(const std::string& name) {
     for (const auto& [text, kind] : kKinds)
@@ -36,6 +39,8 @@ std::optional<Fault> ParseFault(const std::string& text) {
     const auto at = text.find('@');
     const auto kind = KindNamed(text.substr(0, at));
     if (!kind) return std::nullopt;
+    if (at == std::string::npos && *kind == FaultKind::StoreWrong)
+        return Fault{*kind, Phase::Program, kFirstTransmittersAnswer};
     if (at == std::string::npos) return Fault{*kind, std::nullopt, 1};
     std::string when = text.substr(at + 1);
     std::optional<Phase> phase;

@@ -6,7 +6,7 @@
 
 namespace zlsim {
 
-enum class FaultKind { Crc, Silence, Nak250, UnknownItem, BadLength, Noise, WrongHeader };
+enum class FaultKind { Crc, Silence, Nak250, UnknownItem, BadLength, Noise, WrongHeader, StoreWrong };
 
 // Where a datagram zlsim sends belongs: a status datagram, or an answer within a read or a
 // programming exchange.
@@ -18,7 +18,8 @@ struct Fault {
     int n = 1;                   // the nth datagram (of the phase), counting from 1
 };
 
-// "KIND", "KIND@N", "KIND@read:N" or "KIND@prog:N"; nothing when malformed.
+// "KIND", "KIND@N", "KIND@read:N" or "KIND@prog:N"; nothing when malformed. A plain "store-wrong"
+// means "store-wrong@prog:3": the first block of transmitters of the next programming.
 std::optional<Fault> ParseFault(const std::string& text);
 
 // The faults still to fire, with their counters.

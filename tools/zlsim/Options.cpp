@@ -15,6 +15,7 @@ path of the terminal's slave side: open it as the serial port (e.g. as the devic
 key "Com1" of section "Ports" in WEX5.INI, or wexcli --port).
 Then one line per event: "read done: in=N out=M bytes", "programmed: in=N out=M bytes",
 "read abandoned: ...", "programming abandoned: ...", "clock set: YYYY-MM-DD hh:mm:ss",
+"stored wrong: datagram N",
 "saved FILE", "fault scheduled: FAULT", "error: ...". In and out count the datagram
 bytes of the exchange, from the program's first request to its last datagram.
 
@@ -57,6 +58,10 @@ Faults (--fault FAULT, repeatable; each fires once):
     bad-length    the length field says 3000
     noise         8 junk bytes go first, 20 ms before the datagram
     wrong-header  the marker byte is 0x03 (the program drops the datagram)
+    store-wrong   the block this answer 120 acknowledges is stored with its first value
+                  changed (past the entry number); the answer itself goes out unharmed.
+                  Plain store-wrong is store-wrong@prog:3: transmitter 1's code of the
+                  next programming
   A datagram 250 from the program ends the exchange: zlsim does not send again, since the
   program has already given up. A datagram from the program that fails its check is
   answered with 250.

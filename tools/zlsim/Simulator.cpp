@@ -178,6 +178,7 @@ void Simulator::SendFaulty(wex::TDataGram& datagram, FaultKind fault) {
         pacer_.Write(terminal_, kNoise);
         std::this_thread::sleep_for(kNoiseGap);
         break;
+    case FaultKind::StoreWrong: controller_.SpoilLastStored(); break;
     default: break;
     }
     Transmit(Damaged(datagram.Finish(), fault));
