@@ -26,9 +26,11 @@ void CliLinkView::AddProgressMark() {
     inProgress_ = true;
 }
 
+// A panel that is shown the same text again shows no change, so no line is printed for it.
 void CliLinkView::ShowLinkMessage(LinkMessage message) {
     const std::string text = LinkMessageText(lang::English, message);
-    if (!text.empty()) Print(Trimmed(text));
+    if (!text.empty() && message != lastMessage_) Print(Trimmed(text));
+    lastMessage_ = message;
 }
 
 void CliLinkView::ShowLinkError(LinkErrorCode code) { Fail(LinkErrorText(lang::English, code)); }

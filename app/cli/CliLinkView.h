@@ -34,6 +34,7 @@ private:
 
     std::string error_;
     bool inProgress_ = false;
+    LinkMessage lastMessage_ = LinkMessage::None;
 };
 
 }  // namespace wex::cli
