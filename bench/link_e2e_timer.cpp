@@ -1,17 +1,24 @@
 // End-to-end timer of the controller link: a full read and a full programming of 500 transmitters
-// between the program's engine on SerialLink and zlsim on a pseudo-terminal.
+// between the program's engine on SerialLink and zlsim on a pseudo-terminal, then a programming
+// guarded by a backup before it and a check after it.
 //
 // Paced at 9600 baud (no controller delay), each exchange is set against its line time: the bytes
 // of its datagrams in both directions, 10 bits each, from the program's first request to its last
 // datagram (zlsim counts them). Target: at most 1.02. Unpaced, the read and the programming
-// together should take under 100 ms.
+// together should take under 100 ms. The guarded programming is three exchanges, each started by
+// the controller's next status datagram: its whole time is set against the line time of the three,
+// so the waits for those datagrams (up to one status interval each) show in its ratio.
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "files/Backups.h"
+#include "link/qt/SerialLink.h"
 #include "tests/link_e2e/harness/LinkRig.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 
@@ -28,6 +35,7 @@ struct Exchange {
     bool ok = false;
     long bytes = 0;    // both directions, as zlsim counted them
     double seconds = 0;  // first request to the last datagram's arrival at zlsim
+    SteadyClock::time_point ended{};
 };
 
 long BytesOf(const QString& line) {
@@ -66,12 +74,50 @@ void PrintPaced(const char* name, const Exchange& e) {
                 e.seconds, e.seconds / lineTime);
 }
 
+// The backup read, the programming and the check read, each as zlsim closed it, and the whole
+// from the start of the first to the end of the last.
+std::vector<Exchange> MeasureGuarded(LinkRig& rig, ZlsimProcess& zlsim) {
+    rig.view.transfersStarted.clear();
+    QTemporaryDir folder;
+    wex::SessionOutcome outcome;
+    const auto save = [&](const wex::TIOBuffer& copy) {
+        return wex::SaveBackup(folder.path().toStdString(), copy, wex::LocalClock(), rig.Engine().ZLVersion()).error;
+    };
+    const std::string error = rig.ProgramGuarded({true, true}, save, outcome);
+    std::vector<Exchange> exchanges;
+    for (const char* endLine : {"read done", "programmed", "read done"}) {
+        const auto end = zlsim.WaitForLine(endLine, kEndLineMs);
+        const std::size_t i = exchanges.size();
+        if (!error.empty() || !end || outcome.end != wex::SessionEnd::Checked || rig.view.transfersStarted.size() <= i) {
+            std::printf("  failed: %s\n", error.empty() ? "no end" : error.c_str());
+            return {};
+        }
+        const double seconds = Seconds(end->received - rig.view.transfersStarted[i]).count();
+        exchanges.push_back({true, BytesOf(end->text), seconds, end->received});
+    }
+    return exchanges;
+}
+
+void PrintGuarded(const std::vector<Exchange>& exchanges, const LinkRig& rig) {
+    if (exchanges.empty()) return;
+    const char* names[] = {"backup", "programming", "check"};
+    long bytes = 0;
+    for (std::size_t i = 0; i < exchanges.size(); ++i) {
+        PrintPaced(names[i], exchanges[i]);
+        bytes += exchanges[i].bytes;
+    }
+    const Exchange whole{true, bytes, Seconds(exchanges.back().ended - rig.view.transfersStarted.front()).count()};
+    PrintPaced("all three", whole);
+}
+
 void Paced() {
     std::printf("paced at %d baud, no controller delay (target ratio <= 1.02):\n", kBaud);
     ZlsimProcess zlsim({"--fill", "500", "--baud", QString::number(kBaud), "--interval", "500"});
     LinkRig rig(zlsim.Path().toStdString(), 4);
     PrintPaced("read", MeasureRead(rig, zlsim));
     PrintPaced("programming", MeasureProgramming(rig, zlsim));
+    std::printf("programming with backup and check, status every 500 ms:\n");
+    PrintGuarded(MeasureGuarded(rig, zlsim), rig);
 }
 
 void Unpaced() {

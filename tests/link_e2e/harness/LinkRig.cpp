@@ -21,7 +21,10 @@ ProgramSettings SettingsFor(const std::string& device, int typeZL, int port) {
 
 void RecordingView::ShowCableStatus(CableStatus status, const std::string& zlClock) {
     RecordingLinkView::ShowCableStatus(status, zlClock);
-    if (status == CableStatus::Transfer) transferStarted = SteadyClock::now();
+    if (status == CableStatus::Transfer) {
+        transferStarted = SteadyClock::now();
+        transfersStarted.push_back(*transferStarted);
+    }
     if (status == CableStatus::StatusAnswered) ++statusAnswers;
 }
 
@@ -40,6 +43,16 @@ std::string LinkRig::Read() {
 std::string LinkRig::Program() {
     const int used = CompactTransmitters(config.image);
     return Run([this, used] { Engine().StartProgramming(used); });
+}
+
+std::string LinkRig::ProgramGuarded(SessionSteps steps, const ProgrammingSession::SaveBackup& save,
+                                    SessionOutcome& outcome) {
+    const int used = CompactTransmitters(config.image);
+    ProgrammingSession session(Engine(), config.image);
+    const ProgrammingTarget target{Engine().Caps(), settings.TXs, settings.Slaves};
+    return Run([&] {
+        session.Start(used, target, steps, settings.Lang, save, [&](const SessionOutcome& ended) { outcome = ended; });
+    });
 }
 
 std::string LinkRig::SetClock() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/ProgrammingSession.h"
 #include "link/qt/SerialLink.h"
 #include "tests/support/RecordingLinkView.h"
 
@@ -14,10 +15,11 @@ namespace wex::e2e {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Also counts the status datagrams answered and notes when a transfer began.
+// Also counts the status datagrams answered and notes when each transfer began.
 struct RecordingView : test::RecordingLinkView {
     int statusAnswers = 0;
-    std::optional<SteadyClock::time_point> transferStarted;  // read or programming began
+    std::optional<SteadyClock::time_point> transferStarted;  // the last read or programming began
+    std::vector<SteadyClock::time_point> transfersStarted;   // every one
 
     void ShowCableStatus(CableStatus status, const std::string& zlClock) override;
 };
@@ -34,6 +36,9 @@ public:
     // end; the result is the error shown on the way, empty when none.
     std::string Read();  // into a new image
     std::string Program();  // the image, compacted first as the program does
+    // The same with the steps around it that `steps` chooses, the backup saved by `save`.
+    std::string ProgramGuarded(SessionSteps steps, const ProgrammingSession::SaveBackup& save,
+                               SessionOutcome& outcome);
     std::string SetClock();
     // Runs until `n` more status datagrams have been answered.
     bool WaitForStatus(int n);
