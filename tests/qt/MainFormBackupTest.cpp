@@ -3,6 +3,7 @@
 #ifndef _WIN32
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -102,21 +103,32 @@ TEST_F(MainFormBackupTest, AnEntryStoredWrongIsListedAndTheProgrammingNotCalledS
     EXPECT_EQ(HeldBySimulator().Transmitter(1).IDCode, sent ^ 1);
 }
 
-// The controller refuses the second block of the backup read: nothing is saved, nothing programmed.
-TEST_F(MainFormBackupTest, AFailedBackupReadLeavesTheControllerUnprogrammed) {
+// First the backup cannot be saved (a file stands where its folder would be), then the controller
+// refuses the second block of the backup read: each time nothing is programmed, and the reason shown.
+TEST_F(MainFormBackupTest, AFailedBackupLeavesTheControllerUnprogrammed) {
+    const QString inTheWay = QDir::cleanPath(Folder());
+    QDir().mkpath(QFileInfo(inTheWay).path());
+    WriteFile(inTheWay, "in the way");
     StartOnSimulator();
     ReadAndSave(FilePath("site.wex"));
     Image().Transmitter(1).IDCode = 4321;  // would be programmed
-    simulator_->Command("fault nak250@read:2");
-    ASSERT_TRUE(simulator_->WaitForLine("fault scheduled"));
 
     prompter.answers = {true, false};  // program: OK; save the changed image first: no
     form->WriteZL->trigger();
-    ASSERT_TRUE(RunUntil([&] { return prompter.asked.size() == 4; }));
+    ASSERT_TRUE(RunUntil([&] { return prompter.asked.size() == 3; }));
+    QFile::remove(inTheWay);
+    simulator_->Command("fault nak250@read:2");
+    ASSERT_TRUE(simulator_->WaitForLine("fault scheduled"));
+    prompter.answers = {true, false};
+    form->WriteZL->trigger();
+    ASSERT_TRUE(RunUntil([&] { return prompter.asked.size() == 7; }));
 
-    EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel", "confirm", "error", "error"}));
-    EXPECT_EQ(prompter.asked[2].message, QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::TransmissionError)));
-    EXPECT_EQ(prompter.asked[3].message, texts.BackupReadFailed);
+    EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel", "confirm", "error", "okcancel", "confirm", "error", "error"}));
+    EXPECT_TRUE(prompter.asked[2].message.startsWith("The backup of the Zorvalink could not be saved ("))
+        << prompter.asked[2].message.toStdString();
+    EXPECT_EQ(prompter.asked[5].message,
+              QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::TransmissionError)));
+    EXPECT_EQ(prompter.asked[6].message, texts.BackupReadFailed);
     EXPECT_TRUE(Backups().isEmpty());
     EXPECT_TRUE(form->StatisticsSheet->ProgLabelData->text().isEmpty());
     EXPECT_NE(HeldBySimulator().Transmitter(1).IDCode, 4321);
