@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "tests/link/LinkTestSupport.h"
 
@@ -39,7 +40,7 @@ protected:
             Deliver(StatusFrame());
             Deliver(ControllerFrame(111, {{0x52, {1}}}));
         } else {
-            engine.StartProgramming(3);
+            engine.StartProgramming(3, [this](bool completed) { programmed.push_back(completed); });
             Deliver(StatusFrame());
             Deliver(ControllerFrame(120));
             Deliver(ControllerFrame(120));
@@ -47,6 +48,7 @@ protected:
         ASSERT_TRUE(view.busy);
         port.Clear();
     }
+    std::vector<bool> programmed;  // how the programming told its end
 };
 
 class LinkErrors : public PhaseTest, public ::testing::WithParamInterface<std::tuple<Phase, Fault>> {};
@@ -70,6 +72,7 @@ TEST_P(LinkErrors, EndIdleWithTheirMessageAndTheNextReadWorks) {
     EXPECT_EQ(port.SentTypes(), fault.code == 3 ? std::vector<int>{250} : std::vector<int>{});
     EXPECT_EQ(config.image.ProgrammingDate, 0);
     EXPECT_EQ(view.finished, 0);
+    EXPECT_EQ(programmed, phase == Phase::Programming ? std::vector<bool>{false} : std::vector<bool>{});
 
     Deliver(ControllerFrame(120));
     EXPECT_EQ(port.SentTypes().size(), fault.code == 3 ? 1u : 0u) << "no programming left to continue";

@@ -37,7 +37,11 @@ TEST_P(ProgrammingSizes, WholeChainFromStatusToEnd) {
     engine.StartProgramming(3);
     EXPECT_EQ(engine.operation(), Operation::Programming);
     EXPECT_EQ(port.timers, std::vector<int>{kTicksTransfer});
-    Program(3);
+    std::vector<int> finishedBefore;  // ProgrammingFinished calls when the end was told
+    Program(3, [&](bool completed) {
+        EXPECT_TRUE(completed);
+        finishedBefore.push_back(view.finished);
+    });
 
     const int datagrams22 = txs / 4;
     std::vector<int> expected = {20, 21};
@@ -70,6 +74,7 @@ TEST_P(ProgrammingSizes, WholeChainFromStatusToEnd) {
     EXPECT_FALSE(view.busy);
     EXPECT_EQ(view.mess, " Programming successful");
     EXPECT_EQ(view.finished, 1);
+    EXPECT_EQ(finishedBefore, std::vector<int>{1});
     EXPECT_EQ(port.timers.back(), kTicksIdle);
     EXPECT_EQ(config.image.ProgrammingDate, EncodeDate(2026, 3, 7));
     EXPECT_EQ(config.image.ProgrammingTime, EncodeTime(14, 5, 9));

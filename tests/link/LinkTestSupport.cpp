@@ -1,6 +1,7 @@
 #include "tests/link/LinkTestSupport.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "link/ItemTags.h"
 
@@ -59,8 +60,8 @@ void LinkTest::Connect(std::uint8_t versionNumber, std::uint8_t versionLetter) {
     view = RecordingLinkView{};
 }
 
-void LinkTest::Program(int usedTransmitters) {
-    engine.StartProgramming(usedTransmitters);
+void LinkTest::Program(int usedTransmitters, LinkEngine::Finished finished) {
+    engine.StartProgramming(usedTransmitters, std::move(finished));
     Deliver(StatusFrame());
     for (int guard = 0; engine.operation() == Operation::Programming && guard < 1000; ++guard)
         Deliver(ControllerFrame(datagram::Ready));

@@ -54,7 +54,7 @@ protected:
     // Port open, one status datagram answered; the fakes then start empty.
     void Connect(std::uint8_t versionNumber = 240, std::uint8_t versionLetter = 'B');
     // Programming from the start command until the engine leaves the operation.
-    void Program(int usedTransmitters);
+    void Program(int usedTransmitters, LinkEngine::Finished finished = {});
     // The frames written of one type, in order.
     std::vector<Bytes> Written(std::uint8_t type) const;
 
