@@ -88,7 +88,8 @@ std::vector<Exchange> MeasureGuarded(LinkRig& rig, ZlsimProcess& zlsim) {
     for (const char* endLine : {"read done", "programmed", "read done"}) {
         const auto end = zlsim.WaitForLine(endLine, kEndLineMs);
         const std::size_t i = exchanges.size();
-        if (!error.empty() || !end || outcome.end != wex::SessionEnd::Checked || rig.view.transfersStarted.size() <= i) {
+        const bool checked = outcome.end == wex::SessionEnd::Checked;
+        if (!error.empty() || !end || !checked || rig.view.transfersStarted.size() <= i) {
             std::printf("  failed: %s\n", error.empty() ? "no end" : error.c_str());
             return {};
         }

@@ -44,7 +44,6 @@ public:
     // `lang` gives the defaults of the images read. Ends by calling `ended`, once.
     void Start(int usedTransmitters, const ProgrammingTarget& target, SessionSteps steps, int lang, SaveBackup save,
                Ended ended);
-    bool Running() const { return static_cast<bool>(ended_); }
 
 private:
     void ReadBackup();

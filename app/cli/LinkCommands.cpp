@@ -1,6 +1,6 @@
-// wexcli read, program (with its backup and check), verify and set-clock: the program's link engine on the serial port, without
-// windows. Like the menu commands, each waits for the controller's status datagram and starts its
-// operation, which the engine begins at the next one.
+// wexcli read, program (with its backup and check), verify and set-clock: the program's link engine
+// on the serial port, without windows. Like the menu commands, each waits for the controller's
+// status datagram and starts its operation, which the engine begins at the next one.
 #include "app/cli/LinkCommands.h"
 
 #include <QCoreApplication>
@@ -126,12 +126,13 @@ std::string SaveCopy(const TIOBuffer& copy, const std::string& path) {
 int SessionExit(const SessionOutcome& outcome, CliLinkView& view) {
     const lang::BackupTexts& texts = lang::Backup(lang::English);
     switch (outcome.end) {
-    case SessionEnd::BackupNotRead: view.Print(texts.BackupReadFailed); return kExitLinkError;
+    case SessionEnd::BackupNotRead: view.Print(std::string("wexcli: ") + texts.BackupReadFailed); return kExitLinkError;
     case SessionEnd::BackupNotSaved:
-        view.Print("wexcli: " + QString::fromUtf8(texts.BackupSaveFailed).arg(QString::fromStdString(outcome.why)).toStdString());
+        view.Print("wexcli: " +
+                   QString::fromUtf8(texts.BackupSaveFailed).arg(QString::fromStdString(outcome.why)).toStdString());
         return kExitFileError;
     case SessionEnd::NotProgrammed: return kExitLinkError;
-    case SessionEnd::CheckNotRead: view.Print(texts.CheckReadFailed); return kExitLinkError;
+    case SessionEnd::CheckNotRead: view.Print(std::string("wexcli: ") + texts.CheckReadFailed); return kExitLinkError;
     case SessionEnd::Programmed: return kExitOk;
     case SessionEnd::Checked: break;
     }

@@ -60,9 +60,10 @@ TEST_F(BackupAndCheck, BackupIsWhatAReadGaveJustBeforeAndTheCheckPasses) {
     const lang::BackupTexts& texts = lang::Backup(lang::English);
     const lang::SerialTexts& serial = lang::Serial(lang::English);
     const std::string marks = "\n[|\n]+";
-    EXPECT_THAT(result.errors, testing::MatchesRegex(Printed(texts.BackingUp) + marks + Printed(texts.BackedUp) + marks +
-                                                     Printed(serial.Programming) + marks + Printed(texts.Checking) +
-                                                     marks + Printed(serial.ProgrammingDone) + "\n"));
+    EXPECT_THAT(result.errors,
+                testing::MatchesRegex(Printed(texts.BackingUp) + marks + Printed(texts.BackedUp) + marks +
+                                      Printed(serial.Programming) + marks + Printed(texts.Checking) + marks +
+                                      Printed(serial.ProgrammingDone) + "\n"));
     const TIOBuffer backup = LoadImage(File("backup.wex").toStdString());
     TIOBuffer read = LoadImage(File("read.wex").toStdString());
     read.ModificationDate = backup.ModificationDate;
@@ -126,11 +127,13 @@ const lang::BackupTexts& kTexts = lang::Backup(lang::English);
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackupAndCheckFailure,
     testing::Values(Failure{"BackupReadFails", {"--fault", "nak250@read:2"}, "backup.wex", true, 1,
-                            std::string(lang::LinkErrorMessage(lang::English, 250)) + "\n" + kTexts.BackupReadFailed,
+                            lang::LinkErrorMessage(lang::English, 250) + std::string("\nwexcli: ") +
+                                kTexts.BackupReadFailed,
                             false},
                     Failure{"BackupSaveFails", {}, "no-such-folder/backup.wex", true, 3,
                             "no-such-folder/backup.wex: Error accessing to disk", false},
-                    Failure{"CheckReadFails", {"--fault", "nak250@read:2"}, "", true, 1, kTexts.CheckReadFailed, true}),
+                    Failure{"CheckReadFails", {"--fault", "nak250@read:2"}, "", true, 1,
+                            std::string("wexcli: ") + kTexts.CheckReadFailed, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

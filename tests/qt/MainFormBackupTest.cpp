@@ -97,7 +97,8 @@ TEST_F(MainFormBackupTest, AnEntryStoredWrongIsListedAndTheProgrammingNotCalledS
 
     EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel", "differences"}));
     EXPECT_EQ(prompter.asked[1].title, texts.Differs);
-    EXPECT_TRUE(prompter.asked[1].message.startsWith("Transmitters, entry 1: ")) << prompter.asked[1].message.toStdString();
+    EXPECT_TRUE(prompter.asked[1].message.startsWith("Transmitters, entry 1: "))
+        << prompter.asked[1].message.toStdString();
     EXPECT_EQ(prompter.asked[1].message.count('\n'), 0);
     EXPECT_EQ(form->MessPanel->text(), texts.NotConfirmed);
     EXPECT_EQ(HeldBySimulator().Transmitter(1).IDCode, sent ^ 1);
