@@ -1,5 +1,5 @@
 // A working session as a user has it, through the window's own controls and dialogs, against the
-// controller simulator on a pseudo-terminal: read the controller, edit a setting on two pages and
+// controller simulator on a pseudo-terminal: read the controller, edit settings on three pages and
 // two transmitters, save, print to PDF, reopen, program back, verify, set the clock, close. At the
 // end the controller holds what was read plus exactly those edits. zlsim needs POSIX
 // pseudo-terminals, so there is nothing to run on Windows.
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <sstream>
 
@@ -107,7 +108,13 @@ protected:
     }
 
     QAction* Command(const char* name) { return Control<QAction>(name); }
-    void OpenPage(const char* name) { form->MainTabs->setCurrentWidget(Control<QWidget>(name)); }
+    // A click on the page's tab.
+    void OpenPage(const char* name) {
+        QTabWidget* tabs = form->MainTabs;
+        const int index = tabs->indexOf(Control<QWidget>(name));
+        Click(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+        ASSERT_EQ(tabs->currentIndex(), index) << name;
+    }
 
     bool RunUntil(const std::function<bool()>& done) { return RunLinkUntil(*link, done, kQuietMs); }
     bool MessPanelShows(const char* text) {
