@@ -11,7 +11,7 @@ class QFileDialog;
 namespace wex {
 
 // An invisible form that owns the file dialogs, so each keeps its state between uses. A dialog is
-// built when first asked for: building Qt's file dialog takes longer than the whole main window.
+// built when first asked for: the four of them take longer to build than the whole main window.
 class TFileIOForm : public QWidget {
     Q_OBJECT
 public:
