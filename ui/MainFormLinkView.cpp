@@ -7,6 +7,7 @@
 #include "link/qt/WexTrace.h"
 #include "widgets/Prompter.h"
 #include "ui/StatisticsPage.h"
+#include "ui/UndoHistory.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -67,7 +68,7 @@ void TMainForm::ConfigurationChanged() { DisplayConfiguration(); }
 void TMainForm::ProgrammingFinished() {
     if (!config_.IsModified() && !files_.CurrentFileName().empty()) {
         const FileResult result = files_.SaveConfigFile(true);
-        if (result.status != FileStatus::NeedsSaveAs) Succeeded(result);
+        if (result.status != FileStatus::NeedsSaveAs && Succeeded(result)) history_->MarkSaved();
     }
     StatisticsSheet->ShowProgrammed(config_.image, settings_.DatUS);
 }

@@ -31,6 +31,7 @@ class SerialLink;
 class StatisticsPage;
 class TTrace;
 class TransmittersPage;
+class UndoHistory;
 
 inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software";
 
@@ -69,6 +70,9 @@ public:
     QAction* LastFile1;
     QAction* LastFile2;
     QAction* Exit;
+    QMenu* Edition;
+    QAction* Undo;
+    QAction* Redo;
     QMenu* Commun;
     QAction* ReadZL;
     QAction* WriteZL;
@@ -137,6 +141,7 @@ private:
     void CentreOnScreen();
     void BuildMenus();
     QMenu* BuildFileMenu();
+    QMenu* BuildEditMenu();
     QMenu* BuildProgrammingMenu();
     QMenu* BuildConfigMenu();
     QMenu* BuildHelpMenu();
@@ -164,6 +169,7 @@ private:
     ProgramSettings settings_;
     ConfigFiles files_;
     Prompter& prompter_;
+    UndoHistory* history_ = nullptr;
     SerialLink* link_ = nullptr;
     TTrace* trace_ = nullptr;
     bool printing_ = false;
