@@ -45,6 +45,9 @@ public:
     virtual void ConfigurationChanged() = 0;  // redisplay: after a read, or a new controller version
     virtual void ProgrammingFinished() = 0;   // end datagram sent; stamps already set in the image
     virtual void Trace(const std::string& line) = 0;
+    // How far a read or a programming has come, `done` of `total`; total 0 when none runs.
+    // A view without a progress display has nothing to do.
+    virtual void ShowProgress([[maybe_unused]] int done, [[maybe_unused]] int total) {}
 };
 
 class LinkEngine {
@@ -104,6 +107,9 @@ private:
     void Transmit();
     void Send(std::uint8_t type);
     void CountProgress();
+    void ShowProgress();
+    void EndProgress();
+    int ProgrammingDatagrams() const;
 
     Configuration& config_;
     const ProgramSettings& settings_;
@@ -121,6 +127,7 @@ private:
     int nextTransmitter_ = 1;
     int usedTransmitters_ = 0;
     int progress_ = 0;
+    int progressTotal_ = 0;  // of the running read or programming; 0 while none runs
 };
 
 }  // namespace wex

@@ -31,6 +31,7 @@ void LinkEngine::BeginProgramming() {
     view_.SetBusyCursor(true);
     step_ = 0;
     progress_ = 0;
+    progressTotal_ = ProgrammingDatagrams();
     ShowLinkStatus(20);
     Send(20);
     view_.SetMessPanel(lang::Serial(settings_.Lang).Programming);
@@ -99,7 +100,18 @@ void LinkEngine::EndProgramming() {
     view_.SetBusyCursor(false);
     operation_ = Operation::Idle;
     step_ = 0;
+    EndProgress();
     view_.ProgrammingFinished();
+}
+
+// The request 20, the general block 21, the transmitter blocks 22 (four records each, up to the
+// configured number), 23, one or two slave blocks and the end 25.
+int LinkEngine::ProgrammingDatagrams() const {
+    const int records = std::min(settings_.TXs, kTransmitterCount);
+    const int transmitterBlocks = std::max(1, (records - 1 + kRecordsPerDatagram - 1) / kRecordsPerDatagram);
+    const int slaveBlocks = settings_.Slaves == kSlaveCount ? 2 : 1;
+    constexpr int kFixedDatagrams = 4;  // 20, 21, 23 and 25
+    return kFixedDatagrams + transmitterBlocks + slaveBlocks;
 }
 
 void LinkEngine::SendClock() {

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -115,8 +116,11 @@ void TMainForm::BuildStatusBar() {
     MPanelBot->setFixedHeight(kStatusHeight);
     MessPanel = StatusPanel("MessPanel", 208);
     CableComPanel = StatusPanel("CableComPanel", 263);
+    ExchangeProgress = Named<QProgressBar>("ExchangeProgress");
+    ExchangeProgress->setVisible(false);
     MPanelBot->addWidget(MessPanel);
     MPanelBot->addWidget(CableComPanel);
+    MPanelBot->addWidget(ExchangeProgress, 1);
     setStatusBar(MPanelBot);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 
 #include "link/qt/WexTrace.h"
 #include "widgets/Prompter.h"
@@ -71,6 +72,13 @@ void TMainForm::ProgrammingFinished() {
         if (result.status != FileStatus::NeedsSaveAs && Succeeded(result)) history_->MarkSaved();
     }
     StatisticsSheet->ShowProgrammed(config_.image, settings_.DatUS);
+}
+
+void TMainForm::ShowProgress(int done, int total) {
+    ExchangeProgress->setVisible(total > 0);
+    if (total <= 0) return;
+    ExchangeProgress->setRange(0, total);
+    ExchangeProgress->setValue(done);
 }
 
 void TMainForm::Trace(const std::string& line) { trace_->AddLine(QString::fromStdString(line)); }

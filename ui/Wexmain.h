@@ -16,6 +16,7 @@ class QCloseEvent;
 class QLabel;
 class QMenuBar;
 class QMenu;
+class QProgressBar;
 class QStatusBar;
 class QTabWidget;
 
@@ -102,6 +103,7 @@ public:
     QStatusBar* MPanelBot;
     QLabel* MessPanel;
     QLabel* CableComPanel;
+    QProgressBar* ExchangeProgress;  // while a read or a programming runs
 
 public slots:
     void FichierClick();  // the File menu opens
@@ -132,6 +134,7 @@ public:
     void ConfigurationChanged() override;
     void ProgrammingFinished() override;
     void Trace(const std::string& line) override;
+    void ShowProgress(int done, int total) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -49,6 +49,7 @@ struct FakeView : LinkView {
     int changes = 0;
     int finished = 0;
     std::vector<std::string> trace;
+    std::vector<std::pair<int, int>> progress;  // done, total
 
     void SetCablePanel(const std::string& text, PanelColor c) override { panel = text, color = c; }
     void AppendCablePanel(const std::string& text) override { panel += text; }
@@ -65,6 +66,7 @@ struct FakeView : LinkView {
     void ConfigurationChanged() override { ++changes; }
     void ProgrammingFinished() override { ++finished; }
     void Trace(const std::string& line) override { trace.push_back(line); }
+    void ShowProgress(int done, int total) override { progress.emplace_back(done, total); }
     void Clear() { *this = FakeView{}; }
 };
 

@@ -4,6 +4,7 @@
 #ifndef _WIN32
 #include <QAction>
 #include <QLabel>
+#include <QProgressBar>
 #include <algorithm>
 #include <memory>
 
@@ -106,6 +107,33 @@ TEST_F(MainFormZlsimTest, TransmittersBeyondTheConfiguredCountAreAnnouncedThenLe
     const TIOBuffer held = HeldBySimulator();
     EXPECT_EQ(held.Transmitter(1).IDCode, 4321);
     EXPECT_NE(held.Transmitter(400).IDCode, 4321);
+}
+
+// The bar beside the panels shows while an exchange runs; the panels keep their texts and marks.
+TEST_F(MainFormZlsimTest, TheProgressBarShowsOnlyWhileAnExchangeRuns) {
+    StartOnSimulator();
+    const QProgressBar& bar = *form->ExchangeProgress;
+    EXPECT_TRUE(bar.isHidden());
+    struct Exchange {
+        QAction* command;
+        std::deque<bool> answers;  // confirmed; before programming the read image is not saved
+        const char* done;
+    };
+    const Exchange exchanges[] = {{form->ReadZL, {true}, serial.ReadingDone},
+                                  {form->WriteZL, {true, false}, serial.ProgrammingDone}};
+    for (const auto& [command, answers, done] : exchanges) {
+        prompter.answers = answers;
+        int highest = -1;
+        command->trigger();
+        ASSERT_TRUE(RunUntil([&] {
+            if (!bar.isHidden()) highest = std::max(highest, bar.value());
+            return form->MessPanel->text() == QString::fromUtf8(done);
+        }));
+        EXPECT_GT(highest, 0) << command->objectName().toStdString();
+        EXPECT_LE(highest, bar.maximum());
+        EXPECT_TRUE(bar.isHidden());
+        EXPECT_TRUE(form->CableComPanel->text().startsWith("|||||"));
+    }
 }
 
 }  // namespace
