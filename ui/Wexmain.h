@@ -19,6 +19,7 @@ class QMenu;
 class QProgressBar;
 class QStatusBar;
 class QTabWidget;
+class QTimer;
 
 namespace wex {
 
@@ -120,6 +121,10 @@ public slots:
     void AboutClick();
     void NoteButtonClick();
     void Image1DblClick();
+    // A file from the desktop (the command line, or handed over by a second start): the window
+    // comes to the front and opens it as Open does. An empty path only brings the window forward.
+    void DesktopActivated(const QString& path);
+    void OpenFromDesktop(const QString& path);
 
 public:
     // LinkView: what the controller link shows on this window.
@@ -167,6 +172,7 @@ private:
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
     void CloseProgram();
+    void OpenDesktopFile();
 
     Configuration config_;
     ProgramSettings settings_;
@@ -178,6 +184,8 @@ private:
     bool printing_ = false;
     bool busy_ = false;
     bool closing_ = false;
+    QString desktopFile_;  // waiting for the modal window in the way to close
+    QTimer* desktopRetry_ = nullptr;
 };
 
 }  // namespace wex
