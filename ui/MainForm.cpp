@@ -121,6 +121,7 @@ void TMainForm::BuildStatusBar() {
     MPanelBot->addWidget(MessPanel);
     MPanelBot->addWidget(CableComPanel);
     MPanelBot->addWidget(ExchangeProgress, 1);
+    MPanelBot->setContentsMargins(0, 0, 3, 0);  // the bar ends short of the window's edge
     setStatusBar(MPanelBot);
 }
 
