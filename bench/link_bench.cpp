@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "link/ItemTags.h"
 #include "link/LinkEngine.h"
 #include "tests/support/NullLinkView.h"
 
@@ -36,17 +37,17 @@ struct Bench {
 template <class Add>
 Bytes Frame(std::uint8_t type, Add add) {
     TDataGram d;
-    d.Begin(type, 'P', 240, 'B');
+    d.Begin(type, kModelLetter4, 240, 'B');
     add(d);
     const auto f = d.Finish();
     return {f.begin(), f.end()};
 }
 
-const Bytes kStatus = Frame(140, [](TDataGram& d) {
+const Bytes kStatus = Frame(datagram::Status, [](TDataGram& d) {
     const std::uint8_t clock[] = {26, 3, 7, 14, 5, 9};
-    d.AddItem(0x46, clock);
+    d.AddItem(tag::Clock, clock);
 });
-const Bytes kReady = Frame(120, [](TDataGram&) {});
+const Bytes kReady = Frame(datagram::Ready, [](TDataGram&) {});
 
 void StatusRound(benchmark::State& state) {
     Bench b;
@@ -58,10 +59,10 @@ BENCHMARK(StatusRound);
 void TransmitterBlockParse(benchmark::State& state) {
     TIOBuffer image;
     image.ResetImage(3);
-    const Bytes frame = Frame(112, [](TDataGram& d) {
+    const Bytes frame = Frame(datagram::DataBlock2, [](TDataGram& d) {
         for (int k = 1; k <= 200; ++k) {
             const std::uint8_t value[] = {static_cast<std::uint8_t>(k), 0, 0x10, 0x02, '1', '0', '7', 'B', 40};
-            d.AddItem(0x64, value);
+            d.AddItem(tag::Transmitter, value);
         }
     });
     TDataGram d;

@@ -37,11 +37,13 @@ struct CheckingPort : LinkPort {
 
 using NullView = wex::test::NullLinkView;
 
-constexpr std::uint8_t kTypes[] = {111, 112, 113, 114, 115, 116, 120, 140, 250};
+namespace dg = wex::datagram;
+constexpr std::uint8_t kTypes[] = {dg::DataBlock1, dg::DataBlock2, dg::DataBlock3, dg::DataBlock4, dg::ReadEnd,
+                                   dg::DataBlock5, dg::Ready,      dg::Status,     dg::TransmissionError};
 
 // A valid frame around a payload taken verbatim, its items' length bytes included.
 std::vector<std::uint8_t> Seal(std::span<const std::uint8_t> batch) {
-    std::vector<std::uint8_t> f = {kFrameStart, 0x50, kFrameMarker, batch[0], batch.back(), 0, 0,
+    std::vector<std::uint8_t> f = {kFrameStart, kModelLetter4, kFrameMarker, batch[0], batch.back(), 0, 0,
                                    kTypes[batch[0] % std::size(kTypes)]};
     f.insert(f.end(), batch.begin() + 1, batch.end());
     const std::size_t length = f.size() - 1;

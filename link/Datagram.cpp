@@ -51,7 +51,7 @@ std::array<std::uint8_t, 4> ExtNumberChars(const TransmitterRecord& t) {
 
 }  // namespace
 
-std::uint8_t ModelLetter(int typeZL) { return typeZL == 3 ? 0x4E : 0x50; }
+std::uint8_t ModelLetter(int typeZL) { return typeZL == 3 ? kModelLetter3 : kModelLetter4; }
 
 void TDataGram::Begin(std::uint8_t type, std::uint8_t modelLetter, std::uint8_t versionNumber,
                       std::uint8_t versionLetter) {

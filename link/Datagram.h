@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "link/Protocol.h"
 #include "model/DayTime.h"
 #include "model/IOBuffer.h"
 
@@ -22,7 +23,7 @@ inline std::uint8_t High(int v) { return static_cast<std::uint8_t>((v >> 8) & 0x
 // CRC-16/KERMIT of the first `count` bytes. A frame checked over its own check bytes gives 0.
 std::uint16_t ComputeCheck(const std::uint8_t* bytes, std::size_t count);
 
-// The model letter the program sends for a configured controller type: 'N' for 3, 'P' for 4.
+// The model letter the program sends for a configured controller type.
 std::uint8_t ModelLetter(int typeZL);
 
 class TDataGram {

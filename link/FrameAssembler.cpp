@@ -52,7 +52,7 @@ void FrameAssembler::Store(std::span<const std::uint8_t> batch) {
 
 bool FrameAssembler::HeaderValid() const {
     const std::uint8_t model = buffer_[1];
-    return buffer_[0] == kFrameStart && (model == 0x4E || model == 0x4F || model == 0x50) &&
+    return buffer_[0] == kFrameStart && (model == kModelLetter3 || model == kModelLetterO || model == kModelLetter4) &&
            buffer_[2] == kFrameMarker;
 }
 

@@ -35,7 +35,7 @@ constexpr ByteItem kByteItems[] = {
     {0x9D, &B::SpecialTextInGerman, SentIn::Type4},
     {0x9E, &B::UniversalZorvalinkMode, SentIn::Type4},
     {0x9F, &B::UniversalZLinkConvIDCode, SentIn::Type4},
-    {0xA0, &B::UniversalZLinkLast300IDBlk, SentIn::Never},
+    {tag::Last300IdBlock, &B::UniversalZLinkLast300IDBlk, SentIn::Never},
     {0xA1, &B::RSFilterNbDCriterion, SentIn::Type4},
     {0xA2, &B::RSFilterNbSACriterion, SentIn::Type4},
     {0xA3, &B::RSFilterNbDFloor, SentIn::Type4},

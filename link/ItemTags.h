@@ -16,6 +16,7 @@ inline constexpr std::uint8_t Quit = 0x66;
 inline constexpr std::uint8_t QuitCount = 0x67;
 inline constexpr std::uint8_t SlavesLow = 0x68;
 inline constexpr std::uint8_t SlavesHigh = 0x6A;
+inline constexpr std::uint8_t Last300IdBlock = 0xA0;  // read from a Zorvalink 4, never programmed
 
 }  // namespace wex::tag
 

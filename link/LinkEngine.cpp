@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "model/Cp1252.h"
-#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {
@@ -55,7 +54,7 @@ void LinkEngine::PortOpened() {
     port_.DiscardInput();
     assembler_.Reset();
     port_.StartTimer(kTicksAfterOpen);
-    ShowLinkStatus(0);
+    ShowLinkStatus(PanelEvent::Refresh);
 }
 
 // An exchange that loses its port can never be answered; without ending it here the busy cursor
@@ -65,33 +64,32 @@ void LinkEngine::PortClosed() {
     linkUp_ = false;
     assembler_.Reset();
     const bool abandoned = operation_ != Operation::Idle;
-    ShowLinkStatus(0);
+    ShowLinkStatus(PanelEvent::Refresh);
     if (abandoned) {
         view_.SetBusyCursor(false);
-        AbandonOperation(249);
+        AbandonOperation(LinkErrorCode::NoAnswer);
     }
 }
 
-void LinkEngine::ShowLinkStatus(int event) {
-    const lang::SerialTexts& texts = lang::Serial(settings_.Lang);
+void LinkEngine::ShowLinkStatus(PanelEvent event) {
     view_.EnableLinkCommands(portOpen_ && linkUp_);
     if (!portOpen_) {
-        view_.SetCablePanel(settings_.CablePort == 0 ? texts.NoPort : texts.PortNotResponding, PanelColor::Yellow);
+        view_.ShowCableStatus(settings_.CablePort == 0 ? CableStatus::NoPort : CableStatus::PortNotResponding, "");
         ClearVersion();
         return;
     }
     switch (event) {
-    case 10:
-    case 20: view_.SetCablePanel("", PanelColor::Lime); break;
-    case 140:
-        view_.SetCablePanel(" Zorvalink: " + zlClock_, PanelColor::ButtonFace);
+    case PanelEvent::ReadStarted:
+    case PanelEvent::ProgrammingStarted: view_.ShowCableStatus(CableStatus::Transfer, ""); break;
+    case PanelEvent::StatusAnswered:
+        view_.ShowCableStatus(CableStatus::StatusAnswered, zlClock_);
         if (clockDialogOpen_) view_.ShowClocks(PcClock(clock_(), settings_.DatUS), zlClock_);
         break;
-    case 250:
-        view_.SetCablePanel(texts.ZorvalinkNotResponding, PanelColor::Yellow);
+    case PanelEvent::Silent:
+        view_.ShowCableStatus(CableStatus::NotResponding, "");
         ClearVersion();
         break;
-    default: view_.SetCablePanel("", PanelColor::ButtonFace); break;
+    case PanelEvent::Refresh: view_.ShowCableStatus(CableStatus::Plain, ""); break;
     }
 }
 
@@ -108,8 +106,8 @@ void LinkEngine::BytesArrived(std::span<const std::uint8_t> batch) {
         if (operation_ == Operation::Reading) ShowProgress();
         return;
     case FrameAssembler::Result::WrongHeader: port_.DiscardInput(); return;
-    case FrameAssembler::Result::BadLength: LinkError(4); return;
-    case FrameAssembler::Result::CrcError: LinkError(3); return;
+    case FrameAssembler::Result::BadLength: LinkError(LinkErrorCode::BadLength); return;
+    case FrameAssembler::Result::CrcError: LinkError(LinkErrorCode::Crc); return;
     case FrameAssembler::Result::Frame: HandleDatagram(assembler_.Frame()[7]); return;
     }
 }
@@ -117,10 +115,10 @@ void LinkEngine::BytesArrived(std::span<const std::uint8_t> batch) {
 void LinkEngine::TimerExpired() {
     linkUp_ = false;
     if (operation_ != Operation::Idle) {
-        LinkError(249);
+        LinkError(LinkErrorCode::NoAnswer);
         return;
     }
-    ShowLinkStatus(250);
+    ShowLinkStatus(PanelEvent::Silent);
     port_.DiscardInput();
     assembler_.Reset();
     port_.StartTimer(kTicksIdle);
@@ -130,7 +128,7 @@ bool LinkEngine::CheckZLType() {
     auto has = [this](const char* part) { return zlVersion_.find(part) != std::string::npos; };
     const bool compatible = !has("111.40") && (settings_.TypeZL != 3 || has("111.140")) &&
                             (settings_.TypeZL != 4 || has("111.240"));
-    if (!compatible) view_.ShowLinkError(lang::Main(settings_.Lang).ZLTypeMismatch);
+    if (!compatible) view_.ShowTypeMismatch();
     return compatible;
 }
 
@@ -144,18 +142,29 @@ ControllerCaps LinkEngine::Caps() const {
 }
 
 void LinkEngine::HandleDatagram(std::uint8_t type) {
+    namespace dg = datagram;
     switch (type) {
-    case 111:
-    case 112:
-    case 113:
-    case 114:
-    case 116: ReceiveDataBlock(); break;
-    case 115: EndReading(); break;
-    case 120: ReadyForNext(); break;
-    case 140: HandleStatus(); break;
-    case 250: LinkError(250); break;
-    default: break;  // nothing the program knows
+    case dg::Status: HandleStatus(); return;
+    case dg::TransmissionError: LinkError(LinkErrorCode::TransmissionError); return;
+    case dg::Ready:
+        if (Awaited(type, Awaiting::Ready)) ReadyForNext();
+        return;
+    case dg::ReadEnd:
+        if (Awaited(type, Awaiting::DataBlock)) EndReading();
+        return;
+    default:
+        if (dg::IsDataBlock(type) && Awaited(type, Awaiting::DataBlock)) ReceiveDataBlock();
+        return;  // nothing the program knows
     }
+}
+
+// Data blocks and the end of a read count only while a read waits for them, the ready answer only
+// while a programming does: unasked, they would change the image or send it off. Anything else is
+// left alone, with a trace line.
+bool LinkEngine::Awaited(std::uint8_t type, Awaiting answer) {
+    if (awaiting_ == answer) return true;
+    view_.Trace("Ignoré " + std::to_string(type));
+    return false;
 }
 
 // The status datagram is the controller's cue for whatever the user asked for.
@@ -180,9 +189,9 @@ void LinkEngine::AnswerStatus() {
     const std::string previous = zlVersion_;
     zlVersion_ = ControllerVersion(assembler_.Frame());
     if (zlVersion_ != previous) view_.ConfigurationChanged();
-    ShowLinkStatus(140);
+    ShowLinkStatus(PanelEvent::StatusAnswered);
     port_.StartTimer(kTicksIdle);
-    Send(11);
+    Send(datagram::StatusAnswer);
 }
 
 void LinkEngine::ReceiveDataBlock() {
@@ -191,38 +200,40 @@ void LinkEngine::ReceiveDataBlock() {
     const bool valid = ParseDatagram(datagram_, config_.image);
     CountProgress();
     if (!valid) {
-        LinkError(248);
+        LinkError(LinkErrorCode::WrongData);
         return;
     }
-    Send(10);
+    Send(datagram::ReadRequest);
     port_.StartTimer(Period());
 }
 
 // The controller answers the read request with its data blocks; the timer keeps its reading period.
 void LinkEngine::BeginReading() {
     view_.SetBusyCursor(true);
-    ShowLinkStatus(10);
-    Send(10);
+    ShowLinkStatus(PanelEvent::ReadStarted);
+    Send(datagram::ReadRequest);
+    awaiting_ = Awaiting::DataBlock;
     progress_ = 0;
     progressTotal_ = kReadBlocks * kBlockSteps;
     ShowProgress();
-    view_.SetMessPanel(lang::Serial(settings_.Lang).Reading);
+    view_.ShowLinkMessage(LinkMessage::Reading);
 }
 
 void LinkEngine::EndReading() {
     operation_ = Operation::Idle;
+    awaiting_ = Awaiting::Nothing;
     view_.SetBusyCursor(false);
     port_.StartTimer(kTicksIdle);
-    Send(11);
+    Send(datagram::StatusAnswer);
     EndProgress();
     view_.ConfigurationChanged();
-    view_.SetMessPanel(lang::Serial(settings_.Lang).ReadingDone);
+    view_.ShowLinkMessage(LinkMessage::ReadingDone);
 }
 
-void LinkEngine::LinkError(int code) {
+void LinkEngine::LinkError(LinkErrorCode code) {
     view_.SetBusyCursor(false);
-    if (code == 3) Send(250);
-    view_.SetCablePanel("", PanelColor::ButtonFace);
+    if (code == LinkErrorCode::Crc) Send(datagram::TransmissionError);
+    view_.ShowCableStatus(CableStatus::Plain, "");
     port_.DiscardInput();
     assembler_.Reset();
     port_.StartTimer(kTicksIdle);
@@ -231,13 +242,14 @@ void LinkEngine::LinkError(int code) {
 
 // The error box comes last: while it is open the port keeps delivering status datagrams and the
 // timer keeps running, and they must find the exchange already ended, not resume or fail it again.
-void LinkEngine::AbandonOperation(int code) {
+void LinkEngine::AbandonOperation(LinkErrorCode code) {
     operation_ = Operation::Idle;
+    awaiting_ = Awaiting::Nothing;
     step_ = 255;
     EndProgress();
-    view_.SetMessPanel("");
+    view_.ShowLinkMessage(LinkMessage::None);
     view_.Beep();
-    view_.ShowLinkError(lang::LinkErrorMessage(settings_.Lang, code));
+    view_.ShowLinkError(code);
 }
 
 int LinkEngine::Period() const {
@@ -261,7 +273,7 @@ void LinkEngine::Send(std::uint8_t type) {
 }
 
 void LinkEngine::CountProgress() {
-    view_.AppendCablePanel("|");
+    view_.AddProgressMark();
     ++progress_;
     ShowProgress();
 }

@@ -9,13 +9,13 @@
 
 #include "link/Datagram.h"
 #include "link/FrameAssembler.h"
+#include "link/LinkView.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
 
 namespace wex {
 
 enum class Operation : std::uint8_t { Idle = 0, Reading = 1, Programming = 2, SettingClock = 3 };
-enum class PanelColor { Yellow, ButtonFace, Lime };
 
 // Timer periods in ticks of 55 ms.
 inline constexpr int kTicksAfterOpen = 20;
@@ -31,25 +31,6 @@ public:
     virtual void StartTimer(int ticks) = 0;  // one-shot; restarting replaces the running one
 };
 
-class LinkView {
-public:
-    virtual ~LinkView() = default;
-    virtual void SetCablePanel(const std::string& text, PanelColor color) = 0;  // CableComPanel
-    virtual void AppendCablePanel(const std::string& text) = 0;                 // progress marks
-    virtual void SetMessPanel(const std::string& text) = 0;
-    virtual void SetBusyCursor(bool busy) = 0;
-    virtual void Beep() = 0;
-    virtual void ShowLinkError(const std::string& message) = 0;  // box titled with the program's name
-    virtual void EnableLinkCommands(bool enabled) = 0;           // ReadZL, WriteZL, TimeZL
-    virtual void ShowClocks(const std::string& pcTime, const std::string& zlClock) = 0;  // clock dialog
-    virtual void ConfigurationChanged() = 0;  // redisplay: after a read, or a new controller version
-    virtual void ProgrammingFinished() = 0;   // end datagram sent; stamps already set in the image
-    virtual void Trace(const std::string& line) = 0;
-    // How far a read or a programming has come, `done` of `total`; total 0 when none runs.
-    // A view without a progress display has nothing to do.
-    virtual void ShowProgress([[maybe_unused]] int done, [[maybe_unused]] int total) {}
-};
-
 class LinkEngine {
 public:
     LinkEngine(Configuration& config, const ProgramSettings& settings, LinkPort& port, LinkView& view,
@@ -59,7 +40,7 @@ public:
     void PortOpened();
     void PortClosed();
     bool PortOpen() const { return portOpen_; }
-    void ShowLinkStatus(int event);  // 0 refresh, 10 read started, 20 programming started, 140, 250
+    void ShowLinkStatus(PanelEvent event);
 
     // Events of the serial layer.
     void BytesArrived(std::span<const std::uint8_t> batch);
@@ -81,16 +62,19 @@ public:
     ControllerCaps Caps() const;
 
 private:
+    enum class Awaiting { Nothing, DataBlock, Ready };
+
     // Supervision, reading and errors (LinkEngine.cpp).
     void HandleDatagram(std::uint8_t type);
+    bool Awaited(std::uint8_t type, Awaiting answer);  // false, with a trace line, for an unasked one
     void HandleStatus();
     void AnswerStatus();
     void ReceiveDataBlock();
     void BeginReading();
     void EndReading();
     void ClearVersion();
-    void LinkError(int code);
-    void AbandonOperation(int code);  // back to Idle, then message, beep and error box
+    void LinkError(LinkErrorCode code);
+    void AbandonOperation(LinkErrorCode code);  // back to Idle, then message, beep and error box
     int Period() const;
     // Programming and the clock (LinkProgramming.cpp).
     void BeginProgramming();
@@ -128,6 +112,8 @@ private:
     int usedTransmitters_ = 0;
     int progress_ = 0;
     int progressTotal_ = 0;  // of the running read or programming; 0 while none runs
+    // The answer the running exchange waits for.
+    Awaiting awaiting_ = Awaiting::Nothing;
 };
 
 }  // namespace wex

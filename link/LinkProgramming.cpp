@@ -3,7 +3,6 @@
 #include <string>
 
 #include "link/LinkEngine.h"
-#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {
@@ -32,13 +31,16 @@ void LinkEngine::BeginProgramming() {
     step_ = 0;
     progress_ = 0;
     progressTotal_ = ProgrammingDatagrams();
-    ShowLinkStatus(20);
-    Send(20);
-    view_.SetMessPanel(lang::Serial(settings_.Lang).Programming);
+    ShowLinkStatus(PanelEvent::ProgrammingStarted);
+    Send(datagram::ProgramRequest);
+    awaiting_ = Awaiting::Ready;
+    view_.ShowLinkMessage(LinkMessage::Programming);
 }
 
+// After the end datagram the programming is over: no answer to it is awaited.
 void LinkEngine::ReadyForNext() {
     ProgramStep();
+    awaiting_ = operation_ == Operation::Programming ? Awaiting::Ready : Awaiting::Nothing;
     port_.StartTimer(Period());
 }
 
@@ -55,7 +57,7 @@ void LinkEngine::ProgramStep() {
 }
 
 void LinkEngine::SendGeneral() {
-    AddGeneralItems(Begin(21), config_.image, Caps(), usedTransmitters_);
+    AddGeneralItems(Begin(datagram::General), config_.image, Caps(), usedTransmitters_);
     Transmit();
     view_.Trace("Envoi 21");
     step_ = 1;
@@ -63,7 +65,7 @@ void LinkEngine::SendGeneral() {
 }
 
 void LinkEngine::SendTransmitters() {
-    TDataGram& d = Begin(22);
+    TDataGram& d = Begin(datagram::Transmitters);
     for (int i = 0; i < kRecordsPerDatagram; ++i) AddTransmitterItem(d, config_.image, nextTransmitter_ + i);
     Transmit();
     nextTransmitter_ += kRecordsPerDatagram;
@@ -75,7 +77,7 @@ void LinkEngine::SendTransmitters() {
 
 void LinkEngine::SendQuits() {
     const int entries = Caps().lowerCaseLetter() ? kQuitEntriesLowerCase : kQuitTransmitterCount;
-    AddQuitItems(Begin(23), config_.image, entries);
+    AddQuitItems(Begin(datagram::Quits), config_.image, entries);
     Transmit();
     view_.Trace("Envoi 23");
     step_ = 3;
@@ -83,7 +85,7 @@ void LinkEngine::SendQuits() {
 
 // Slaves 17..32 go only to a controller configured for 32 of them.
 void LinkEngine::SendSlaves(int half) {
-    AddSlaveItem(Begin(half == 1 ? 24 : 26), config_.image, half);
+    AddSlaveItem(Begin(half == 1 ? datagram::SlavesLow : datagram::SlavesHigh), config_.image, half);
     Transmit();
     view_.Trace(half == 1 ? "Envoi 24" : "Envoi 26");
     step_ = half == 1 && settings_.Slaves == kSlaveCount ? 4 : kLastStep;
@@ -91,12 +93,12 @@ void LinkEngine::SendSlaves(int half) {
 
 // The stamps record a programming that was completed, so they are set only now.
 void LinkEngine::EndProgramming() {
-    Send(25);
+    Send(datagram::ProgramEnd);
     view_.Trace("Envoi 25");
     const CivilDateTime now = clock_();
     config_.image.ProgrammingDate = EncodeDate(now.year, now.month, now.day);
     config_.image.ProgrammingTime = EncodeTime(now.hour, now.minute, now.second);
-    view_.SetMessPanel(lang::Serial(settings_.Lang).ProgrammingDone);
+    view_.ShowLinkMessage(LinkMessage::ProgrammingDone);
     view_.SetBusyCursor(false);
     operation_ = Operation::Idle;
     step_ = 0;
@@ -115,7 +117,7 @@ int LinkEngine::ProgrammingDatagrams() const {
 }
 
 void LinkEngine::SendClock() {
-    AddClockItem(Begin(30), clock_());
+    AddClockItem(Begin(datagram::SetClock), clock_());
     Transmit();
     operation_ = Operation::Idle;
     port_.StartTimer(kTicksIdle);

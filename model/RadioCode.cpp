@@ -13,6 +13,9 @@ struct TypeRange {
 constexpr std::array<TypeRange, 3> kTypes{{{0, 6560}, {6561, 6560}, {13122, 4095}}};
 
 constexpr int kSwitches = 8;
+constexpr int kCodeTextLength = 10;
+
+constexpr bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Empty when `from` is npos; else the characters after it up to `other` if that stands later.
 std::string_view PartAfter(std::string_view text, std::size_t from, std::size_t other) {
@@ -86,10 +89,13 @@ int TextToCode(std::string_view text) {
     return code;
 }
 
+// Counted in characters, not bytes: a letter typed with an accent must not push a digit out.
 std::string FilterCodeChars(std::string_view text, int mode) {
     const std::string_view allowed = mode == kCodeTextChars ? "012345678HL" : "0123456789";
     std::string kept;
-    for (const char c : text.substr(0, 10)) {
+    int characters = 0;
+    for (const char c : text) {
+        if (!IsUtf8Continuation(c) && ++characters > kCodeTextLength) break;
         if (allowed.find(c) != std::string_view::npos) kept += c;
     }
     return kept;

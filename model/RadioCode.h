@@ -40,7 +40,7 @@ int TextToCode(std::string_view text);
 inline constexpr int kDecimalChars = 0;   // FilterCodeChars mode: "0".."9"
 inline constexpr int kCodeTextChars = 1;  // FilterCodeChars mode: "0".."8", "H", "L"
 
-// The first 10 characters of `text` without those outside the mode's set.
+// The first 10 characters of the UTF-8 `text` without those outside the mode's set.
 std::string FilterCodeChars(std::string_view text, int mode);
 
 // Who already uses `code` as `type` (none checks as K52/K54): 0 nobody, 1..500 a transmitter,

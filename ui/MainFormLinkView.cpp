@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
+#include <QTimer>
 
+#include "link/LinkTexts.h"
 #include "link/qt/WexTrace.h"
 #include "widgets/Prompter.h"
 #include "ui/StatisticsPage.h"
@@ -25,18 +27,18 @@ QColor PanelColour(PanelColor color) {
 
 }  // namespace
 
-void TMainForm::SetCablePanel(const std::string& text, PanelColor color) {
-    CableComPanel->setText(QString::fromStdString(text));
+void TMainForm::ShowCableStatus(CableStatus status, const std::string& zlClock) {
+    CableComPanel->setText(QString::fromStdString(CableStatusText(Lang(), status, zlClock)));
     QPalette palette = CableComPanel->palette();
-    palette.setColor(QPalette::Window, PanelColour(color));
+    palette.setColor(QPalette::Window, PanelColour(CableStatusColor(status)));
     CableComPanel->setPalette(palette);
 }
 
-void TMainForm::AppendCablePanel(const std::string& text) {
-    CableComPanel->setText(CableComPanel->text() + QString::fromStdString(text));
-}
+void TMainForm::AddProgressMark() { CableComPanel->setText(CableComPanel->text() + "|"); }
 
-void TMainForm::SetMessPanel(const std::string& text) { MessPanel->setText(QString::fromStdString(text)); }
+void TMainForm::ShowLinkMessage(LinkMessage message) {
+    MessPanel->setText(QString::fromStdString(LinkMessageText(Lang(), message)));
+}
 
 // The link asks for the normal cursor on every status datagram; only a change touches the cursor.
 void TMainForm::SetBusyCursor(bool busy) {
@@ -50,8 +52,22 @@ void TMainForm::SetBusyCursor(bool busy) {
 
 void TMainForm::Beep() { prompter_.Beep(); }
 
-void TMainForm::ShowLinkError(const std::string& message) {
-    prompter_.Error(kProgramTitle, QString::fromStdString(message));
+// The link reports its errors from inside its receive and timer handlers. A modal box opened there
+// would keep the port from delivering more bytes until it is closed, so the status datagrams
+// would go unanswered under it; the box opens once the handler has returned.
+void TMainForm::AfterLinkHandler(std::function<void()> show) { QTimer::singleShot(0, this, std::move(show)); }
+
+void TMainForm::ShowLinkError(LinkErrorCode code) {
+    const QString message = QString::fromStdString(LinkErrorText(Lang(), code));
+    AfterLinkHandler([this, message] { prompter_.Error(kProgramTitle, message); });
+}
+
+void TMainForm::ShowTypeMismatch() {
+    prompter_.Error(kProgramTitle, QString::fromStdString(TypeMismatchText(Lang())));
+}
+
+void TMainForm::ShowPortError(const std::string& description) {
+    prompter_.Error(kProgramTitle, QString::fromStdString(description));
 }
 
 void TMainForm::EnableLinkCommands(bool enabled) {
@@ -69,7 +85,9 @@ void TMainForm::ConfigurationChanged() { DisplayConfiguration(); }
 void TMainForm::ProgrammingFinished() {
     if (!config_.IsModified() && !files_.CurrentFileName().empty()) {
         const FileResult result = files_.SaveConfigFile(true);
-        if (result.status != FileStatus::NeedsSaveAs && Succeeded(result)) history_->MarkSaved();
+        if (result.Ok()) history_->MarkSaved();
+        if (result.status != FileStatus::NeedsSaveAs && !result.Ok())
+            AfterLinkHandler([this, result] { Succeeded(result); });
     }
     StatisticsSheet->ShowProgrammed(config_.image, settings_.DatUS);
 }

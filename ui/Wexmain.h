@@ -4,6 +4,7 @@
 // controller commands. Every command ends by redrawing from the image (DisplayConfiguration).
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "files/Wexfile.h"
@@ -128,12 +129,14 @@ public slots:
 
 public:
     // LinkView: what the controller link shows on this window.
-    void SetCablePanel(const std::string& text, PanelColor color) override;
-    void AppendCablePanel(const std::string& text) override;
-    void SetMessPanel(const std::string& text) override;
+    void ShowCableStatus(CableStatus status, const std::string& zlClock) override;
+    void AddProgressMark() override;
+    void ShowLinkMessage(LinkMessage message) override;
     void SetBusyCursor(bool busy) override;
     void Beep() override;
-    void ShowLinkError(const std::string& message) override;
+    void ShowLinkError(LinkErrorCode code) override;
+    void ShowTypeMismatch() override;
+    void ShowPortError(const std::string& description) override;
     void EnableLinkCommands(bool enabled) override;
     void ShowClocks(const std::string& pcTime, const std::string& zlClock) override;
     void ConfigurationChanged() override;
@@ -160,6 +163,7 @@ private:
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
     LinkEngine& Engine();
+    void AfterLinkHandler(std::function<void()> show);
     void AskSaveChanges();
     bool Load(const std::string& path);
     // A failed or cancelled load leaves a fresh configuration.

@@ -2,6 +2,9 @@
 
 #include <iostream>
 
+#include "lang/Wexlang.h"
+#include "link/LinkTexts.h"
+
 namespace wex::cli {
 namespace {
 
@@ -18,16 +21,23 @@ void CliLinkView::Print(const std::string& line) {
     std::cerr << line << '\n';
 }
 
-void CliLinkView::AppendCablePanel(const std::string& text) {
-    std::cerr << text << std::flush;
+void CliLinkView::AddProgressMark() {
+    std::cerr << '|' << std::flush;
     inProgress_ = true;
 }
 
-void CliLinkView::SetMessPanel(const std::string& text) {
+void CliLinkView::ShowLinkMessage(LinkMessage message) {
+    const std::string text = LinkMessageText(lang::English, message);
     if (!text.empty()) Print(Trimmed(text));
 }
 
-void CliLinkView::ShowLinkError(const std::string& message) {
+void CliLinkView::ShowLinkError(LinkErrorCode code) { Fail(LinkErrorText(lang::English, code)); }
+
+void CliLinkView::ShowTypeMismatch() { Fail(TypeMismatchText(lang::English)); }
+
+void CliLinkView::ShowPortError(const std::string& description) { Fail(description); }
+
+void CliLinkView::Fail(const std::string& message) {
     error_ = message;
     Print("wexcli: " + message);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the controller link shows, as lines on standard error: the message panel, one "|" per
-// datagram, and the error boxes. The status panel is left out: the command reports a missing port
-// or controller itself.
+// What the controller link shows, as lines on standard error in English: the message panel, one
+// "|" per datagram, and the error boxes. The status panel is left out: the command reports a
+// missing port or controller itself.
 #include <string>
 
 #include "link/LinkEngine.h"
@@ -14,12 +14,14 @@ public:
     void ForgetError() { error_.clear(); }
     void Print(const std::string& line);                  // a line of the command's own
 
-    void SetCablePanel(const std::string&, PanelColor) override {}
-    void AppendCablePanel(const std::string& text) override;
-    void SetMessPanel(const std::string& text) override;
+    void ShowCableStatus(CableStatus, const std::string&) override {}
+    void AddProgressMark() override;
+    void ShowLinkMessage(LinkMessage message) override;
     void SetBusyCursor(bool) override {}
     void Beep() override {}
-    void ShowLinkError(const std::string& message) override;
+    void ShowLinkError(LinkErrorCode code) override;
+    void ShowTypeMismatch() override;
+    void ShowPortError(const std::string& description) override;
     void EnableLinkCommands(bool) override {}
     void ShowClocks(const std::string&, const std::string&) override {}
     void ConfigurationChanged() override {}
@@ -28,6 +30,7 @@ public:
 
 private:
     void EndProgress();
+    void Fail(const std::string& message);
 
     std::string error_;
     bool inProgress_ = false;

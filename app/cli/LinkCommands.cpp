@@ -9,6 +9,7 @@
 #include "app/cli/CliLinkView.h"
 #include "app/cli/LinkArgs.h"
 #include "files/Wexfile.h"
+#include "link/LinkTexts.h"
 #include "link/ProgrammingChecks.h"
 #include "link/qt/LinkLoop.h"
 #include "link/qt/SerialLink.h"
@@ -72,7 +73,7 @@ private:
         view.Print("wexcli: " + message);
         return kExitLinkError;
     }
-    int NoAnswer() { return Failed(lang::LinkErrorMessage(kEnglish, 249)); }
+    int NoAnswer() { return Failed(LinkErrorText(kEnglish, LinkErrorCode::NoAnswer)); }
 
     static inline int argc_ = 1;
     static inline char name_[] = "wexcli";

@@ -37,7 +37,7 @@ SerialLink::SerialLink(Configuration& config, ProgramSettings& settings, LinkVie
     connect(&port_, &QSerialPort::readyRead, this, &SerialLink::BytesAvailable);
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::PortError);
     OpenPort();
-    engine_.ShowLinkStatus(0);
+    engine_.ShowLinkStatus(PanelEvent::Refresh);
 }
 
 // 9600 baud 8N1 without flow control. Qt keeps no bound on its output queue; the input side is
@@ -65,16 +65,20 @@ bool SerialLink::OpenPort() {
 
 bool SerialLink::OpenFailed() {
     view_.Beep();
-    if (!EverydayOpenFailure(port_.error())) view_.ShowLinkError(port_.errorString().toStdString());
+    if (!EverydayOpenFailure(port_.error())) view_.ShowPortError(port_.errorString().toStdString());
     port_.clearError();
     return false;
 }
 
+// While the last bytes drain, the port still reads what arrives; the engine has done with the port
+// and must not see it, or an error it already reported would come again.
 void SerialLink::ClosePort() {
     timer_.stop();
     if (port_.isOpen()) {
+        closing_ = true;
         if (port_.bytesToWrite() > 0) port_.waitForBytesWritten(kDrainMs);
         port_.close();
+        closing_ = false;
     }
     engine_.PortClosed();
 }
@@ -83,7 +87,7 @@ void SerialLink::SelectPort(int n) {
     settings_.CablePort = n;
     if (engine_.PortOpen()) ClosePort();
     OpenPort();
-    engine_.ShowLinkStatus(0);
+    engine_.ShowLinkStatus(PanelEvent::Refresh);
 }
 
 void SerialLink::Write(std::span<const std::uint8_t> bytes) {
@@ -96,7 +100,7 @@ void SerialLink::StartTimer(int ticks) { timer_.start(ticks * kTickMs); }
 
 void SerialLink::BytesAvailable() {
     const QByteArray bytes = port_.readAll();
-    if (bytes.isEmpty()) return;
+    if (bytes.isEmpty() || closing_) return;
     engine_.BytesArrived({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
     emit LinkEvent();
 }

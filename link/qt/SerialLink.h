@@ -50,6 +50,7 @@ private:
     QSerialPort port_;
     QTimer timer_;
     LinkEngine engine_;
+    bool closing_ = false;
 };
 
 }  // namespace wex

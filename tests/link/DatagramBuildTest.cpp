@@ -11,7 +11,7 @@ namespace {
 template <class Add>
 std::vector<Item> BuiltItems(std::uint8_t type, Add add) {
     TDataGram d;
-    d.Begin(type, 'P');
+    d.Begin(type, kModelLetter4);
     add(d);
     const auto frame = d.Finish();
     return ItemsOf(Bytes(frame.begin(), frame.end()));
@@ -35,7 +35,7 @@ TEST(FrameBuilder, EmptyReadRequestOfAType3Controller) {
 
 TEST(FrameBuilder, ItemThatCannotFitIsRefused) {
     TDataGram d;
-    d.Begin(22, 'P');
+    d.Begin(datagram::Transmitters, kModelLetter4);
     EXPECT_THROW(d.AddItem(0x51, Bytes(256, 0)), std::length_error);
     for (int i = 0; i < 11; ++i) d.AddItem(0x51, Bytes(255, 0));  // 8 + 11 * 257 bytes
     EXPECT_THROW(d.AddItem(0x51, Bytes(255, 0)), std::length_error);

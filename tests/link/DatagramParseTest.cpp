@@ -68,7 +68,7 @@ TEST_F(ParseTest, ProgrammingDatagramsReadBackIntoTheSameImage) {
     std::vector<Bytes> frames;
     auto build = [&](std::uint8_t type, auto add) {
         TDataGram d;
-        d.Begin(type, 'P');
+        d.Begin(type, kModelLetter4);
         add(d);
         const auto f = d.Finish();
         frames.emplace_back(f.begin(), f.end() - 2);

@@ -21,10 +21,12 @@ Bytes Corrupted(Bytes frame) {
 const Fault kFaults[] = {
     {3, "CRC Error", [](LinkEngine& e) { e.BytesArrived(Corrupted(StatusFrame())); }},
     {4, "Bad length", [](LinkEngine& e) { e.BytesArrived(Bytes{0x18, 0x50, 0x02, 0x08, 0x65, 0xB8, 0x0B, 111}); }},
-    {248, "Wrong Data", [](LinkEngine& e) { e.BytesArrived(ControllerFrame(112, {{0x51, {1}}, {0x69, {0}}})); }},
     {249, "No answer from Zorvalink", [](LinkEngine& e) { e.TimerExpired(); }},
     {250, "Communication error", [](LinkEngine& e) { e.BytesArrived(ControllerFrame(250)); }},
 };
+// Data blocks count only in a read.
+const Fault kReadFault{248, "Wrong Data",
+                       [](LinkEngine& e) { e.BytesArrived(ControllerFrame(112, {{0x51, {1}}, {0x69, {0}}})); }};
 
 enum class Phase { Reading, Programming };
 
@@ -114,13 +116,18 @@ TEST_P(LinkErrors, EventsUnderTheErrorBoxFindTheExchangeEnded) {
 
 INSTANTIATE_TEST_SUITE_P(Phases, PortLoss, ::testing::Values(Phase::Reading, Phase::Programming));
 
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Phase, Fault>>& test) {
+    return std::string(std::get<0>(test.param) == Phase::Reading ? "Reading" : "Programming") +
+           std::to_string(std::get<1>(test.param).code);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, LinkErrors,
                          ::testing::Combine(::testing::Values(Phase::Reading, Phase::Programming),
                                             ::testing::ValuesIn(kFaults)),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param) == Phase::Reading ? "Reading" : "Programming") +
-                                    std::to_string(std::get<1>(test.param).code);
-                         });
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(ReadFaults, LinkErrors,
+                         ::testing::Combine(::testing::Values(Phase::Reading), ::testing::Values(kReadFault)),
+                         CaseName);
 
 }  // namespace
 }  // namespace wex::test

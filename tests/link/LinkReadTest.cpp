@@ -53,13 +53,5 @@ TEST_F(LinkRead, StatusStartsTheReadAndEachBlockIsAcknowledged) {
     EXPECT_EQ(im.NumberofEventBuffer, 3);
 }
 
-TEST_F(LinkRead, DataBlockOutsideAReadIsStillTakenWithTheIdlePeriod) {
-    Connect();
-    Deliver(ControllerFrame(111, {{0x52, {1}}}));
-    EXPECT_EQ(config.image.NumberingMode, 1);
-    EXPECT_EQ(port.SentTypes(), std::vector<int>{10});
-    EXPECT_EQ(port.timers, std::vector<int>{kTicksIdle});
-}
-
 }  // namespace
 }  // namespace wex::test

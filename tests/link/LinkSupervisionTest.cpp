@@ -98,8 +98,8 @@ TEST_F(LinkSupervision, ClosedPortTexts) {
     EXPECT_FALSE(view.commandsEnabled);
     EXPECT_EQ(engine.ZLVersion(), "");
     settings.CablePort = 0;
-    settings.Lang = lang::German;
-    engine.ShowLinkStatus(0);
+    view.lang = lang::German;
+    engine.ShowLinkStatus(PanelEvent::Refresh);
     EXPECT_EQ(view.panel, " Serieller Port ?");
 }
 

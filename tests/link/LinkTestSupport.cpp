@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "link/ItemTags.h"
+
 namespace wex::test {
 
 void PrintTo(const Item& item, std::ostream* os) {
@@ -23,14 +25,15 @@ int FakePort::Sent(std::uint8_t type) const {
 Bytes ControllerFrame(std::uint8_t type, const std::vector<Item>& items, std::uint8_t versionNumber,
                       std::uint8_t versionLetter) {
     TDataGram d;
-    d.Begin(type, 'P', versionNumber, versionLetter);
+    d.Begin(type, kModelLetter4, versionNumber, versionLetter);
     for (const Item& item : items) d.AddItem(item.tag, item.value);
     const auto frame = d.Finish();
     return {frame.begin(), frame.end()};
 }
 
 Bytes StatusFrame(std::uint8_t versionNumber, std::uint8_t versionLetter, std::array<std::uint8_t, 6> clock) {
-    return ControllerFrame(140, {{0x46, Bytes(clock.begin(), clock.end())}}, versionNumber, versionLetter);
+    return ControllerFrame(datagram::Status, {{tag::Clock, Bytes(clock.begin(), clock.end())}}, versionNumber,
+                           versionLetter);
 }
 
 std::vector<Item> ItemsOf(const Bytes& frame) {
@@ -60,7 +63,7 @@ void LinkTest::Program(int usedTransmitters) {
     engine.StartProgramming(usedTransmitters);
     Deliver(StatusFrame());
     for (int guard = 0; engine.operation() == Operation::Programming && guard < 1000; ++guard)
-        Deliver(ControllerFrame(120));
+        Deliver(ControllerFrame(datagram::Ready));
 }
 
 std::vector<Bytes> LinkTest::Written(std::uint8_t type) const {

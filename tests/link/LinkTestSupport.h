@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "link/LinkEngine.h"
+#include "link/LinkTexts.h"
 #include "lang/Wexlang.h"
 
 namespace wex::test {
@@ -51,16 +52,22 @@ struct FakeView : LinkView {
     std::vector<std::string> trace;
     std::vector<std::pair<int, int>> progress;  // done, total
 
-    void SetCablePanel(const std::string& text, PanelColor c) override { panel = text, color = c; }
-    void AppendCablePanel(const std::string& text) override { panel += text; }
-    void SetMessPanel(const std::string& text) override { mess = text; }
+    int lang = lang::English;  // of the texts shown
+    void ShowCableStatus(CableStatus status, const std::string& zlClock) override {
+        panel = CableStatusText(lang, status, zlClock);
+        color = CableStatusColor(status);
+    }
+    void AddProgressMark() override { panel += "|"; }
+    void ShowLinkMessage(LinkMessage message) override { mess = LinkMessageText(lang, message); }
     void SetBusyCursor(bool b) override { busy = b; }
     void Beep() override { ++beeps; }
     std::function<void()> whileErrorShown;  // what the port delivers while the modal box is open
-    void ShowLinkError(const std::string& message) override {
-        errors.push_back(message);
+    void ShowLinkError(LinkErrorCode code) override {
+        errors.push_back(LinkErrorText(lang, code));
         if (whileErrorShown) whileErrorShown();
     }
+    void ShowTypeMismatch() override { errors.push_back(TypeMismatchText(lang)); }
+    void ShowPortError(const std::string& description) override { errors.push_back(description); }
     void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
     void ShowClocks(const std::string& pc, const std::string& zl) override { clocks.emplace_back(pc, zl); }
     void ConfigurationChanged() override { ++changes; }
@@ -70,7 +77,7 @@ struct FakeView : LinkView {
     void Clear() { *this = FakeView{}; }
 };
 
-// A frame as the controller sends it: model letter 'P', the given firmware version in the header.
+// A frame as the controller sends it: model letter of a Zorvalink 4, the given firmware version in the header.
 Bytes ControllerFrame(std::uint8_t type, const std::vector<Item>& items = {}, std::uint8_t versionNumber = 240,
                       std::uint8_t versionLetter = 'B');
 Bytes StatusFrame(std::uint8_t versionNumber = 240, std::uint8_t versionLetter = 'B',

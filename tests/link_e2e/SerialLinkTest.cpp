@@ -1,10 +1,16 @@
 // Opening, choosing and closing the port: what the program shows when it cannot, and the commands
 // it enables when it can.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
+#include <span>
+#include <stdexcept>
 
 #include "tests/link_e2e/harness/LinkRig.h"
+#include "link/qt/LinkLoop.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "lang/Wexlang.h"
 
@@ -74,6 +80,53 @@ TEST(SerialLink, EnablesTheCommandsAtTheFirstStatusAndChoosingNoneClosesThePort)
     EXPECT_FALSE(rig.view.commandsEnabled);
     EXPECT_EQ(rig.view.panel, kTexts.NoPort);
     EXPECT_EQ(rig.Engine().ZLVersion(), "");
+}
+
+// A pseudo-terminal the test writes to itself, for byte sequences no controller would time.
+class RawTerminal {
+public:
+    RawTerminal() : master_(posix_openpt(O_RDWR | O_NOCTTY)) {
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) throw std::runtime_error("no terminal");
+        slavePath_ = ptsname(master_);
+    }
+    ~RawTerminal() { close(master_); }
+    RawTerminal(const RawTerminal&) = delete;
+    RawTerminal& operator=(const RawTerminal&) = delete;
+
+    const std::string& SlavePath() const { return slavePath_; }
+    void Write(std::span<const std::uint8_t> bytes) const {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+private:
+    int master_;
+    std::string slavePath_;
+};
+
+std::vector<std::uint8_t> Finished(TDataGram& d) {
+    const auto frame = d.Finish();
+    return {frame.begin(), frame.end()};
+}
+
+// The engine has done with a port once it closes: what arrives while the last datagrams drain is
+// not handled, so an error raised just before is reported once.
+TEST(SerialLink, BytesArrivingWhileThePortClosesAreNotHandled) {
+    RawTerminal terminal;
+    LinkRig rig(terminal.SlavePath(), 4);
+    ASSERT_TRUE(rig.Engine().PortOpen());
+    TDataGram d;
+    d.Begin(datagram::Status, kModelLetter4, 240, 'B');
+    std::vector<std::uint8_t> damaged = Finished(d);
+    damaged.back() ^= 0xFF;
+
+    terminal.Write(damaged);
+    ASSERT_TRUE(RunLinkUntil(rig.Link(), [&] { return !rig.view.errors.empty(); }, 5000));
+    terminal.Write(damaged);
+    d.Begin(datagram::StatusAnswer, kModelLetter4);
+    rig.Link().Write(Finished(d));  // the program's last datagram, still to drain
+    rig.Link().ClosePort();
+
+    EXPECT_EQ(rig.view.errors, std::vector<std::string>{LinkErrorText(lang::English, LinkErrorCode::Crc)});
 }
 
 }  // namespace

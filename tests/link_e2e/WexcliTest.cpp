@@ -81,7 +81,7 @@ struct ExitCase {
     QStringList zlsimArgs;
     QStringList args;  // "PORT" stands for zlsim's terminal, "IN" for a file of 500 used transmitters
     int code;
-    std::string printed;  // on standard error
+    testing::Matcher<std::string> printed;  // standard error
 };
 
 void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.args.join(' ').toStdString(); }
@@ -100,30 +100,32 @@ TEST_P(WexcliExit, CodeAndMessage) {
     const CliResult result = RunWexcli(args);
 
     EXPECT_EQ(result.code, c.code);
-    EXPECT_THAT(result.errors, testing::HasSubstr(c.printed));
+    EXPECT_THAT(result.errors, c.printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WexcliExit,
     testing::Values(
-        ExitCase{"SetClock", {}, {"set-clock", "--port", "PORT", "--type", "4"}, 0, ""},
+        ExitCase{"SetClock", {}, {"set-clock", "--port", "PORT", "--type", "4"}, 0, testing::IsEmpty()},
         ExitCase{"ReadType3", {"--type", "3"}, {"read", "--port", "PORT", "--type", "3", "OUT"}, 0,
-                 Printed(lang::Serial(3).ReadingDone)},
+                 testing::HasSubstr(Printed(lang::Serial(3).ReadingDone))},
         ExitCase{"ProgramBeyondTxs",
                  {},
                  {"program", "--port", "PORT", "--type", "4", "--txs", "300", "IN"},
                  0,
-                 lang::BeyondTxsNotice(3, 300)},
+                 testing::HasSubstr(lang::BeyondTxsNotice(3, 300))},
+        // One block read, then the bad one: one mark, one error.
         ExitCase{"ReadCrcError", {"--fault", "crc@read:2"}, {"read", "--port", "PORT", "--type", "4", "OUT"}, 1,
-                 lang::LinkErrorMessage(3, 3)},
+                 testing::Eq(Printed(lang::Serial(3).Reading) + "\n|\nwexcli: " + lang::LinkErrorMessage(3, 3) + "\n")},
         ExitCase{"WrongType", {}, {"read", "--port", "PORT", "--type", "3", "OUT"}, 1,
-                 lang::Main(3).ZLTypeMismatch},
+                 testing::HasSubstr(lang::Main(3).ZLTypeMismatch)},
         ExitCase{"NoSuchPort", {}, {"read", "--port", "/dev/no-such-port", "--type", "4", "OUT"}, 1,
-                 lang::Serial(3).PortNotResponding},
-        ExitCase{"NoType", {}, {"read", "--port", "PORT", "OUT"}, 2, "usage: wexcli read"},
+                 testing::HasSubstr(lang::Serial(3).PortNotResponding)},
+        ExitCase{"NoType", {}, {"read", "--port", "PORT", "OUT"}, 2, testing::HasSubstr("usage: wexcli read")},
         ExitCase{"BadSlaves", {}, {"program", "--port", "PORT", "--type", "4", "--slaves", "20", "IN"}, 2,
-                 "usage: wexcli program"},
-        ExitCase{"MissingFile", {}, {"program", "--port", "PORT", "--type", "4", "missing.wex"}, 3, "missing.wex"}),
+                 testing::HasSubstr("usage: wexcli program")},
+        ExitCase{"MissingFile", {}, {"program", "--port", "PORT", "--type", "4", "missing.wex"}, 3,
+                 testing::HasSubstr("missing.wex")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

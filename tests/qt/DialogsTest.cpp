@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimeEdit>
+#include <QUrl>
 
 #include "dialogs/WexAbout.h"
 #include "dialogs/Wexmess.h"
@@ -287,7 +289,15 @@ TEST_F(SmallDialogs, AboutBoxShowsTheApplicationVersion) {
     const TAboutForm form(nullptr, lang::English);
     QCoreApplication::setApplicationVersion(previous);
     EXPECT_EQ(form.SoftwareVersion->text(), "5.1.0.0");
-    EXPECT_TRUE(form.WebSiteLabel->text().contains("href=\"https://"));
+    // One link, shown as the address it opens, to a real web address.
+    const QRegularExpressionMatch link =
+        QRegularExpression("^<a href=\"([^\"]+)\">([^<]+)</a>$").match(form.WebSiteLabel->text());
+    ASSERT_TRUE(link.hasMatch()) << form.WebSiteLabel->text().toStdString();
+    EXPECT_EQ(link.captured(2), link.captured(1));
+    const QUrl address(link.captured(1), QUrl::StrictMode);
+    EXPECT_TRUE(address.isValid());
+    EXPECT_EQ(address.scheme(), "https");
+    EXPECT_TRUE(address.host().contains('.'));
     EXPECT_TRUE(form.WebSiteLabel->openExternalLinks());
 }
 

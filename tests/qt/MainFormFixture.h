@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,7 +72,11 @@ public:
     void Information(const QString& title, const QString& message) override {
         asked.push_back({"information", title, message});
     }
-    void Error(const QString& title, const QString& message) override { asked.push_back({"error", title, message}); }
+    std::function<void()> whileErrorOpen;  // what happens before the user closes the box
+    void Error(const QString& title, const QString& message) override {
+        asked.push_back({"error", title, message});
+        if (whileErrorOpen) whileErrorOpen();
+    }
     bool AccessCode(int, const QString&) override { return Answer("accesscode", {}, {}); }
     std::optional<QString> OpenFileName(int, const QString& folder) override { return FileName("open", folder); }
     std::optional<QString> SaveFileName(int, const QString& folder) override { return FileName("save", folder); }

@@ -3,11 +3,14 @@
 // nothing to run on Windows.
 #ifndef _WIN32
 #include <QAction>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
+#include "link/LinkTexts.h"
 #include "link/qt/LinkLoop.h"
 #include "model/DayTime.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
@@ -134,6 +137,35 @@ TEST_F(MainFormZlsimTest, TheProgressBarShowsOnlyWhileAnExchangeRuns) {
         EXPECT_TRUE(bar.isHidden());
         EXPECT_TRUE(form->CableComPanel->text().startsWith("|||||"));
     }
+}
+
+// A box the link raises stays open as long as the user leaves it. Under it the port is still read
+// and every status datagram answered, so the controller is neither lost nor kept waiting.
+TEST_F(MainFormZlsimTest, StatusDatagramsAreAnsweredUnderAnOpenErrorBox) {
+    constexpr int kBoxOpenMs = 5000;
+    StartOnSimulator();  // a status datagram every 100 ms
+    int answered = 0;
+    bool lost = false;
+    prompter.whileErrorOpen = [&] {
+        const auto counting = QObject::connect(link.get(), &SerialLink::LinkEvent, [&] {
+            const QString panel = form->CableComPanel->text();
+            if (panel.startsWith(" Zorvalink: ")) ++answered;
+            lost = lost || panel == QString::fromUtf8(serial.ZorvalinkNotResponding) || !link->Engine().LinkUp();
+        });
+        QEventLoop box;
+        QTimer::singleShot(kBoxOpenMs, &box, &QEventLoop::quit);
+        box.exec();
+        QObject::disconnect(counting);
+    };
+
+    simulator_->Command("fault crc");  // on the next status datagram
+    ASSERT_TRUE(RunUntil([&] { return !prompter.asked.empty(); }));
+
+    ASSERT_EQ(prompter.Kinds(), QStringList({"error"}));
+    EXPECT_EQ(prompter.asked[0].message, QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::Crc)));
+    EXPECT_FALSE(lost);
+    EXPECT_GE(answered, kBoxOpenMs / 100 * 8 / 10) << "of about " << kBoxOpenMs / 100;
+    EXPECT_EQ(link->Engine().ZLVersion(), "111.240B");
 }
 
 }  // namespace

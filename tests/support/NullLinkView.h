@@ -5,12 +5,14 @@
 namespace wex::test {
 
 struct NullLinkView : LinkView {
-    void SetCablePanel(const std::string&, PanelColor) override {}
-    void AppendCablePanel(const std::string&) override {}
-    void SetMessPanel(const std::string&) override {}
+    void ShowCableStatus(CableStatus, const std::string&) override {}
+    void AddProgressMark() override {}
+    void ShowLinkMessage(LinkMessage) override {}
     void SetBusyCursor(bool) override {}
     void Beep() override {}
-    void ShowLinkError(const std::string&) override {}
+    void ShowLinkError(LinkErrorCode) override {}
+    void ShowTypeMismatch() override {}
+    void ShowPortError(const std::string&) override {}
     void EnableLinkCommands(bool) override {}
     void ShowClocks(const std::string&, const std::string&) override {}
     void ConfigurationChanged() override {}

@@ -1,9 +1,15 @@
 #include "tools/zlsim/Controller.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
+#include "link/Protocol.h"
 
 namespace zlsim {
+
+namespace dg = wex::datagram;
+
 namespace {
 
 constexpr std::size_t kClockValue = 10;  // value bytes of the clock item of datagram 30
@@ -25,35 +31,51 @@ std::string ClockText(const wex::CivilDateTime& c) {
 }  // namespace
 
 Controller::Controller(const Identity& id, wex::TIOBuffer& image, SimClock& clock, Notify notify,
-                       std::function<void()> programmed)
-    : id_(id), image_(image), clock_(clock), notify_(std::move(notify)), programmed_(std::move(programmed)) {}
+                       std::function<void()> programmed, bool readyAfterEnd)
+    : id_(id),
+      image_(image),
+      clock_(clock),
+      notify_(std::move(notify)),
+      programmed_(std::move(programmed)),
+      readyAfterEnd_(readyAfterEnd) {}
 
 wex::TDataGram* Controller::Receive(std::span<const std::uint8_t> frame) {
     if (InExchange()) bytesIn_ += frame.size();
     const std::uint8_t type = frame[7];
     switch (type) {
-    case 10: return ReadRequest(frame.size());
-    case 11:
+    case dg::ReadRequest: return ReadRequest(frame.size());
+    case dg::StatusAnswer:
         if (exchange_ == Exchange::ReadEnding) End("read done");
         return nullptr;
-    case 20:
+    case dg::ProgramRequest:
         Begin(Exchange::Programming, frame.size());
         return &Ready();
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 26: return exchange_ == Exchange::Programming ? Store(frame) : nullptr;
-    case 25:
-        if (exchange_ == Exchange::Programming) {
-            programmed_();
-            End("programmed");
-        }
-        return nullptr;
-    case 30: SetClock(frame); return nullptr;
-    case 250: Abandon(); return nullptr;  // the program gave up on the exchange
+    case dg::General:
+    case dg::Transmitters:
+    case dg::Quits:
+    case dg::SlavesLow:
+    case dg::SlavesHigh: return exchange_ == Exchange::Programming ? Store(frame) : nullptr;
+    case dg::ProgramEnd: return EndProgramming();
+    case dg::SetClock: SetClock(frame); return nullptr;
+    case dg::TransmissionError: Abandon(); return nullptr;  // the program gave up on the exchange
     default: return nullptr;
     }
+}
+
+// A controller may take the end datagram for one more to acknowledge.
+wex::TDataGram* Controller::EndProgramming() {
+    if (exchange_ != Exchange::Programming) return nullptr;
+    programmed_();
+    End("programmed");
+    return readyAfterEnd_ ? &Ready() : nullptr;
+}
+
+wex::TDataGram* Controller::Unasked(std::uint8_t type) {
+    if (type == dg::Ready) return &Ready();
+    const auto block = std::find(std::begin(kReadBlockTypes), std::end(kReadBlockTypes), type);
+    if (block == std::end(kReadBlockTypes)) return nullptr;
+    BuildReadBlock(out_, static_cast<int>(block - std::begin(kReadBlockTypes)), image_, id_);
+    return &out_;
 }
 
 // The first 10 starts a read; within the read each 10 acknowledges the block before.
@@ -77,18 +99,18 @@ wex::TDataGram* Controller::Store(std::span<const std::uint8_t> frame) {
 }
 
 wex::TDataGram& Controller::Ready() {
-    BeginFrame(out_, 120, id_);
+    BeginFrame(out_, dg::Ready, id_);
     return out_;
 }
 
 wex::TDataGram& Controller::Status() {
-    BeginFrame(out_, 140, id_);
+    BeginFrame(out_, dg::Status, id_);
     wex::AddClockItem(out_, clock_.Now());
     return out_;
 }
 
 wex::TDataGram& Controller::TransmissionError() {
-    BeginFrame(out_, 250, id_);
+    BeginFrame(out_, dg::TransmissionError, id_);
     return out_;
 }
 

@@ -16,15 +16,19 @@ namespace zlsim {
 class Controller {
 public:
     using Notify = std::function<void(const std::string& event)>;
-    // `programmed` runs when a programming has ended, before it is reported.
+    // `programmed` runs when a programming has ended, before it is reported. With `readyAfterEnd`
+    // the end datagram 25 is answered with 120 like the others.
     Controller(const Identity& id, wex::TIOBuffer& image, SimClock& clock, Notify notify,
-               std::function<void()> programmed);
+               std::function<void()> programmed, bool readyAfterEnd = false);
 
     // The answer to one complete datagram from the program, or nullptr when none is due. It is
     // left unfinished so that a fault can still add to it.
     wex::TDataGram* Receive(std::span<const std::uint8_t> frame);
     wex::TDataGram& Status();
     wex::TDataGram& TransmissionError();  // datagram 250
+    // A ready answer 120 or a data block 111..116 of the image, as if asked for; nullptr for any
+    // other type. The exchange running, if any, is left as it is.
+    wex::TDataGram* Unasked(std::uint8_t type);
 
     // Bytes of an answer that went out, for the account of the exchange.
     void Sent(std::size_t bytes);
@@ -40,6 +44,7 @@ private:
     wex::TDataGram* ReadRequest(std::size_t bytes);
     wex::TDataGram* NextReadBlock();
     wex::TDataGram* Store(std::span<const std::uint8_t> frame);
+    wex::TDataGram* EndProgramming();
     wex::TDataGram& Ready();
     void SetClock(std::span<const std::uint8_t> frame);
     void Begin(Exchange exchange, std::size_t requestBytes);
@@ -50,6 +55,7 @@ private:
     SimClock& clock_;
     Notify notify_;
     std::function<void()> programmed_;
+    bool readyAfterEnd_;
     wex::TDataGram out_;
     wex::TDataGram in_;
     Exchange exchange_ = Exchange::None;

@@ -17,7 +17,6 @@ constexpr int kRecordsPerBlock = 200;
 constexpr std::size_t kLongestTransmitterItem = 11;
 static_assert(10 + kRecordsPerBlock * kLongestTransmitterItem <= wex::kFrameBufferSize,
               "a transmitter block must fit the program's receive buffer");
-constexpr std::uint8_t kLast300Tag = 0xA0;  // read from a Zorvalink 4, never programmed
 
 
 // The controller keeps external numbers when the number mode uses them, else floor and room.
@@ -45,7 +44,7 @@ void AddGeneral(wex::TDataGram& d, const TIOBuffer& image, const Identity& id) {
                                     [](const TransmitterRecord& t) { return t.Used(); });
     const wex::ControllerCaps caps{id.type, static_cast<char>(id.versionLetter)};
     wex::AddGeneralItems(d, image, caps, static_cast<int>(used));
-    if (id.type == 4) d.AddItem(kLast300Tag, std::span(&image.UniversalZLinkLast300IDBlk, 1));
+    if (id.type == 4) d.AddItem(wex::tag::Last300IdBlock, std::span(&image.UniversalZLinkLast300IDBlk, 1));
 }
 
 void AddTransmitterBlock(wex::TDataGram& d, const TIOBuffer& image, int first) {
@@ -91,8 +90,7 @@ void FillTransmitters(TIOBuffer& image, int used) {
 }
 
 void BuildReadBlock(wex::TDataGram& d, int n, const TIOBuffer& image, const Identity& id) {
-    static constexpr std::uint8_t kTypes[kReadBlocks] = {111, 112, 113, 114, 116, 115};
-    BeginFrame(d, kTypes[n], id);
+    BeginFrame(d, kReadBlockTypes[n], id);
     switch (n) {
     case 0: AddGeneral(d, image, id); break;
     case 1:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "link/Datagram.h"
+#include "link/Protocol.h"
 #include "model/IOBuffer.h"
 
 namespace zlsim {
@@ -24,6 +25,9 @@ void FillTransmitters(wex::TIOBuffer& image, int used);
 // table in 112 (records 1-200), 113 (201-400) and 114 (401-500), the acknowledgement transmitters
 // and slaves (116), and the end of the read (115).
 inline constexpr int kReadBlocks = 6;
+inline constexpr std::uint8_t kReadBlockTypes[kReadBlocks] = {
+    wex::datagram::DataBlock1, wex::datagram::DataBlock2, wex::datagram::DataBlock3,
+    wex::datagram::DataBlock4, wex::datagram::DataBlock5, wex::datagram::ReadEnd};
 void BuildReadBlock(wex::TDataGram& d, int n, const wex::TIOBuffer& image, const Identity& id);
 
 }  // namespace zlsim

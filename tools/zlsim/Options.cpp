@@ -24,6 +24,8 @@ Controller:
   --version-letter C       firmware version letter; default B. A lower-case letter takes
                            5 acknowledgement transmitters, A or a lacks the newest settings
   --clock YYYY-MM-DDThh:mm:ss   start the controller clock there (default: the host clock)
+  --ready-after-end        answer the end of a programming (datagram 25) with a ready
+                           datagram 120, as the datagrams before it
 Image:
   --load FILE.wex          start from this configuration (default: a new one)
   --fill N                 give transmitters 1..N codes, numbers and beds, in the form the
@@ -61,6 +63,8 @@ Faults (--fault FAULT, repeatable; each fires once):
 Standard input, one command a line:
   fault FAULT    schedule a fault as above
   save FILE      save the image now
+  send TYPE      send a datagram nobody asked for: 120 (ready) or a read block 111..116
+                 of the image
   quit           end (saving as --save says)
 )";
 
@@ -125,8 +129,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
     bool versionGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help") {
-            options.help = true;
+        if (args[i] == "--help" || args[i] == "--ready-after-end") {
+            (args[i] == "--help" ? options.help : options.readyAfterEnd) = true;
             continue;
         }
         const auto setter = Setters().find(args[i]);

@@ -21,6 +21,7 @@ struct Options {
     int silenceMs = 4000;
     std::optional<wex::CivilDateTime> clock;
     std::vector<Fault> faults;
+    bool readyAfterEnd = false;  // the end datagram 25 is answered with 120
     bool help = false;
 };
 

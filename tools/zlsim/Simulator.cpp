@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <iostream>
 #include <stdexcept>
 #include <thread>
@@ -59,7 +60,8 @@ Simulator::Simulator(const Options& options, const PseudoTerminal& terminal)
           options.id, config_.image, clock_, [this](const std::string& event) { Print(event); },
           [this] {
               if (!options_.save.empty()) Save(options_.save);
-          }) {
+          },
+          options.readyAfterEnd) {
     config_.Renew(settings_.Lang);
     if (!options.load.empty()) {
         const wex::FileResult loaded = files_.LoadConfigFile(options.load);
@@ -201,12 +203,28 @@ void Simulator::Command(const std::string& line) {
         quit_ = true;
     } else if (verb == "save" && !argument.empty()) {
         Save(argument);
+    } else if (verb == "send") {
+        SendUnasked(argument);
     } else if (const auto fault = verb == "fault" ? ParseFault(argument) : std::nullopt) {
         faults_.Add(*fault);
         Print("fault scheduled: " + argument);
     } else if (!line.empty()) {
         Print("error: unknown command: " + line);
     }
+}
+
+void Simulator::SendUnasked(const std::string& type) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(type.data(), type.data() + type.size(), number);
+    wex::TDataGram* datagram = error == std::errc() && end == type.data() + type.size() && number >= 0 && number <= 255
+                                   ? controller_.Unasked(static_cast<std::uint8_t>(number))
+                                   : nullptr;
+    if (!datagram) {
+        Print("error: cannot send: " + type);
+        return;
+    }
+    pacer_.Write(terminal_, datagram->Finish());  // outside any exchange's account
+    Print("sent " + type);
 }
 
 void Simulator::Save(const std::string& path) {

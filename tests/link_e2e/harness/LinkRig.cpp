@@ -19,11 +19,11 @@ ProgramSettings SettingsFor(const std::string& device, int typeZL, int port) {
 
 }  // namespace
 
-void RecordingView::SetCablePanel(const std::string& text, PanelColor c) {
-    panel = text;
-    color = c;
-    if (color == PanelColor::Lime) transferStarted = SteadyClock::now();
-    if (text.starts_with(" Zorvalink: ")) ++statusAnswers;
+void RecordingView::ShowCableStatus(CableStatus status, const std::string& zlClock) {
+    panel = CableStatusText(lang::English, status, zlClock);
+    color = CableStatusColor(status);
+    if (status == CableStatus::Transfer) transferStarted = SteadyClock::now();
+    if (status == CableStatus::StatusAnswered) ++statusAnswers;
 }
 
 LinkRig::LinkRig(const std::string& device, int typeZL, int port)

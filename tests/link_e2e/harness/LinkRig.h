@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "lang/Wexlang.h"
+#include "link/LinkTexts.h"
 #include "link/qt/SerialLink.h"
 
 namespace wex::e2e {
@@ -21,19 +23,24 @@ struct RecordingView : LinkView {
     std::vector<std::string> errors;
     std::string mess;
     int statusAnswers = 0;
+    int programmed = 0;
+    std::vector<std::string> trace;
     std::optional<SteadyClock::time_point> transferStarted;  // read or programming began
 
-    void SetCablePanel(const std::string& text, PanelColor color) override;
-    void AppendCablePanel(const std::string& text) override { panel += text; }
-    void SetMessPanel(const std::string& text) override { mess = text; }
+    // The view's texts in English.
+    void ShowCableStatus(CableStatus status, const std::string& zlClock) override;
+    void AddProgressMark() override { panel += "|"; }
+    void ShowLinkMessage(LinkMessage message) override { mess = LinkMessageText(lang::English, message); }
     void SetBusyCursor(bool) override {}
     void Beep() override { ++beeps; }
-    void ShowLinkError(const std::string& message) override { errors.push_back(message); }
+    void ShowLinkError(LinkErrorCode code) override { errors.push_back(LinkErrorText(lang::English, code)); }
+    void ShowTypeMismatch() override { errors.push_back(TypeMismatchText(lang::English)); }
+    void ShowPortError(const std::string& description) override { errors.push_back(description); }
     void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
     void ShowClocks(const std::string&, const std::string&) override {}
     void ConfigurationChanged() override {}
-    void ProgrammingFinished() override {}
-    void Trace(const std::string&) override {}
+    void ProgrammingFinished() override { ++programmed; }
+    void Trace(const std::string& line) override { trace.push_back(line); }
 };
 
 class LinkRig {

@@ -1,0 +1,99 @@
+// Start-up timer: from process start to the main window mapped on the X display, for the program
+// and for a bare Qt main window with the same widgets (startup_baseline), alternately, in one run.
+// Needs an X display (xvfb-run). Prints the median of each and their ratio; target: at most 1.3.
+//
+//   startup_timer [RUNS]     (default 15 of each)
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "bench/MapWatch.h"
+#include "ui/QtPrompter.h"
+#include "ui/Wexmain.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The Qt class each widget of the main window is built from, counted.
+std::map<QString, int> Census(const QWidget& window) {
+    std::map<QString, int> counts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QMetaObject* meta = widget->metaObject();
+        while (meta && !QString(meta->className()).startsWith('Q')) meta = meta->superClass();
+        if (meta) ++counts[meta->className()];
+    }
+    return counts;
+}
+
+bool WriteCensus(const QString& path) {
+    wex::QtPrompter prompter;
+    const wex::TMainForm form(prompter);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    QTextStream out(&file);
+    for (const auto& [cls, count] : Census(form)) out << cls << ' ' << count << '\n';
+    return true;
+}
+
+double TimeOne(bench::MapWatch& watch, const QString& program, const QStringList& args, const QString& home) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("APPDATA", home);
+    env.insert("XDG_RUNTIME_DIR", home);
+    process.setProcessEnvironment(env);
+    watch.Drain();  // what earlier runs left
+    const Clock::time_point start = Clock::now();
+    process.start(program, args);
+    const double seconds = watch.WaitForMap(start, std::chrono::seconds(20));
+    process.kill();
+    process.waitForFinished();
+    return seconds;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("Wex"));
+    // The census window reads its settings there too.
+    qputenv("APPDATA", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    const QString census = home.filePath("census.txt");
+    bench::MapWatch watch;
+    if (!watch.Open() || !WriteCensus(census)) {
+        std::fprintf(stderr, "startup_timer: needs an X display\n");
+        return 1;
+    }
+
+    std::vector<double> program, baseline;
+    for (int i = 0; i < runs; ++i) {
+        program.push_back(TimeOne(watch, WEX_PATH, {}, home.path()));
+        baseline.push_back(TimeOne(watch, BASELINE_PATH, {census}, home.path()));
+    }
+    if (std::min(*std::min_element(program.begin(), program.end()),
+                 *std::min_element(baseline.begin(), baseline.end())) < 0) {
+        std::fprintf(stderr, "startup_timer: a window never showed\n");
+        return 1;
+    }
+    const double p = Median(program), b = Median(baseline);
+    std::printf("start-up to the main window mapped, median of %d runs each:\n", runs);
+    std::printf("  wex %.1f ms, bare Qt window with the same widgets %.1f ms, ratio %.2f (target <= 1.3)\n",
+                p * 1e3, b * 1e3, p / b);
+    return 0;
+}

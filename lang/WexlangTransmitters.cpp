@@ -1,0 +1,29 @@
+#include "lang/WexlangTransmitters.h"
+
+#include "lang/Wexlang.h"
+
+namespace wex::lang {
+namespace {
+
+constexpr int kTransmitterEntries = 500;
+
+}  // namespace
+
+const char* TransmitterTypeName(int lang, int type) {
+    const EditorTexts& texts = Editors(lang);
+    switch (type) {
+        case 0: return texts.TypeK52K54;
+        case 1: return texts.TypeFire;
+        case 2: return texts.TypeR27;
+        default: return "";
+    }
+}
+
+std::string DuplicateCodeMessage(int lang, int duplicate) {
+    const EditorTexts& texts = Editors(lang);
+    const bool ack = duplicate > kTransmitterEntries;
+    return std::string(texts.CodeExists) + "\r" + (ack ? texts.DuplicateAckTransmitter : texts.DuplicateTransmitter) +
+           std::to_string(ack ? duplicate - kTransmitterEntries : duplicate);
+}
+
+}  // namespace wex::lang
