@@ -11,6 +11,7 @@
 #include "widgets/ButtonRow.h"
 #include "widgets/Named.h"
 #include "model/DayTime.h"
+#include "model/ValueTexts.h"
 #include "lang/Wexlang.h"
 
 namespace wex {
@@ -39,9 +40,8 @@ bool GetNightTimes(TIOBuffer& image, double from, double to) {
 }
 
 QString NightPanelText(const TIOBuffer& image, int byNightIndex, int lang) {
-    const lang::NightTexts& t = lang::Night(lang);
-    if (byNightIndex == 0) return QString::fromUtf8(t.NotAvailable);
-    return QString::fromStdString(t.From + FormatTimeHMS(image.NightStart) + t.To + FormatTimeHMS(image.NightEnd));
+    if (byNightIndex == 0) return QString::fromUtf8(lang::Night(lang).NotAvailable);
+    return QString::fromStdString(NightWindowText(image, lang));
 }
 
 TNightForm::TNightForm(QWidget* parent, Configuration& config, int lang)

@@ -53,6 +53,8 @@ struct ControllerCaps {
     char versionLetter = 0;    // last character of the controller's version text; 0 = unknown
     bool lowerCaseLetter() const { return versionLetter >= 'a' && versionLetter <= 'z'; }
     bool lacksNewestParams() const { return versionLetter == 'A' || versionLetter == 'a'; }
+    // Acknowledgement transmitters the controller takes: firmware with a lower-case letter only five.
+    int quitEntries() const { return lowerCaseLetter() ? 5 : kQuitTransmitterCount; }
 };
 void AddGeneralItems(TDataGram& d, const TIOBuffer& image, ControllerCaps caps, int usedTransmitters);  // 21
 void AddTransmitterItem(TDataGram& d, const TIOBuffer& image, int index);                           // 0x64

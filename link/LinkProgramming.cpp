@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kLastStep = 5;
 constexpr int kRecordsPerDatagram = 4;
-constexpr int kQuitEntriesLowerCase = 5;  // firmware with a lower-case letter takes no more
 
 }  // namespace
 
@@ -76,8 +75,7 @@ void LinkEngine::SendTransmitters() {
 }
 
 void LinkEngine::SendQuits() {
-    const int entries = Caps().lowerCaseLetter() ? kQuitEntriesLowerCase : kQuitTransmitterCount;
-    AddQuitItems(Begin(datagram::Quits), config_.image, entries);
+    AddQuitItems(Begin(datagram::Quits), config_.image, Caps().quitEntries());
     Transmit();
     view_.Trace("Envoi 23");
     step_ = 3;

@@ -53,8 +53,7 @@ QMenu* TMainForm::BuildFileMenu() {
     SaveFile = AddItem(Fichier, "SaveFile", this, &TMainForm::SaveFileClick);
     SaveFileAs = AddItem(Fichier, "SaveFileAs", this, &TMainForm::SaveFileAsClick);
     Fichier->addSeparator();
-    PrintFile = AddItem(Fichier, "PrintFile");
-    PrintFile->setEnabled(false);  // greyed until the report is part of the program
+    PrintFile = AddItem(Fichier, "PrintFile", this, &TMainForm::PrintFileClick);
     Fichier->addSeparator();
     LastFile1 = AddItem(Fichier, "LastFile1", this, [this] { LastFileClick(1); });
     LastFile2 = AddItem(Fichier, "LastFile2", this, [this] { LastFileClick(2); });
@@ -93,8 +92,7 @@ QMenu* TMainForm::BuildConfigMenu() {
         (*ports[n - 1])->setText(QString("Com &%1").arg(n));
     }
     CableComNone = AddItem(CablePortCfg, "CableComNone", this, [this] { CableComClick(0); });
-    General = AddItem(Config, "General");
-    General->setEnabled(false);  // greyed until the settings dialog is part of the program
+    General = AddItem(Config, "General", this, &TMainForm::GeneralClick);
     return Config;
 }
 

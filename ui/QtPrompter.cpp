@@ -9,6 +9,7 @@
 #include "dialogs/Wextime.h"
 #include "files/qt/FileIOForm.h"
 #include "lang/Wexlang.h"
+#include "report/qt/ReportFileDialog.h"
 
 namespace wex {
 
@@ -41,6 +42,10 @@ std::optional<QString> QtPrompter::OpenFileName(int lang, const QString& folder)
 
 std::optional<QString> QtPrompter::SaveFileName(int lang, const QString& folder) {
     return fileForms_->RunSaveDialog(lang, folder);
+}
+
+std::optional<QString> QtPrompter::ReportFileName(int lang, const QString& folder, const QString& suggestedName) {
+    return report::RunReportFileDialog(parent_, lang, folder, suggestedName);
 }
 
 bool QtPrompter::Overwrite(int lang, const QString& path) {

@@ -25,6 +25,7 @@ public:
     bool AccessCode(int lang, const QString& accessCode) override;
     std::optional<QString> OpenFileName(int lang, const QString& folder) override;
     std::optional<QString> SaveFileName(int lang, const QString& folder) override;
+    std::optional<QString> ReportFileName(int lang, const QString& folder, const QString& suggestedName) override;
     bool Overwrite(int lang, const QString& path) override;
     bool SetDateAndTime(int lang) override;
     void ShowClocks(const QString& pcTime, const QString& zlClock) override;

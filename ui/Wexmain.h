@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "files/Wexfile.h"
@@ -114,11 +115,13 @@ public slots:
     void SaveFileClick();
     void SaveFileAsClick();
     void LastFileClick(int tag);
+    void PrintFileClick();
     void ExitClick();
     void ReadZLClick();
     void WriteZLClick();
     void TimeZLClick();
     void CableComClick(int port);  // 1..4, 0 = none
+    void GeneralClick();  // the settings dialog
     void AboutClick();
     void NoteButtonClick();
     void Image1DblClick();
@@ -176,6 +179,9 @@ private:
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
     void CloseProgram();
+    // The report on the default printer, or into a PDF file chosen by the user where there is none.
+    void PrintReport();
+    std::optional<QString> AskReportFile();  // also asks before replacing a file
     void OpenDesktopFile();
 
     Configuration config_;

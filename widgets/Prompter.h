@@ -26,6 +26,9 @@ public:
     // The open and save dialogs, starting in `folder`: the chosen path, or nothing when cancelled.
     virtual std::optional<QString> OpenFileName(int lang, const QString& folder) = 0;
     virtual std::optional<QString> SaveFileName(int lang, const QString& folder) = 0;
+    // The PDF file for the report where the system has no printer, starting in `folder` with
+    // `suggestedName` filled in: the chosen path, or nothing when cancelled.
+    virtual std::optional<QString> ReportFileName(int lang, const QString& folder, const QString& suggestedName) = 0;
     // Asked when the chosen save target exists: true to overwrite it.
     virtual bool Overwrite(int lang, const QString& path) = 0;
 

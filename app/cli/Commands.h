@@ -22,5 +22,7 @@ struct Command {
 // FileCommands.cpp
 int DumpCommand(const Args& args);
 int ConvertCommand(const Args& args);
+// PrintCommand.cpp
+int PrintCommand(const Args& args);
 
 }  // namespace wex::cli

@@ -15,6 +15,7 @@ const Command kCommands[] = {
     {"read", "read --port DEV --type 3|4 [--txs 300|500] OUT", ReadCommand},
     {"program", "program --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] IN", ProgramCommand},
     {"set-clock", "set-clock --port DEV --type 3|4", SetClockCommand},
+    {"print", "print FILE --pdf OUT [--lang fr|de|en]", PrintCommand},
 };
 
 void PrintUsage(const Command& command) { std::cerr << "usage: wexcli " << command.usage << '\n'; }

@@ -46,7 +46,7 @@ inline TIOBuffer ReadRecord(const QString& path) {
 
 // One question as the window raised it.
 struct Asked {
-    QString kind;  // "confirm", "okcancel", "information", "error", "open", "save", "overwrite", "clock"
+    QString kind;  // "confirm", "okcancel", "information", "error", "open", "save", "report", "overwrite", "clock"
     QString title;
     QString message;
 };
@@ -55,7 +55,8 @@ struct Asked {
 class ScriptedPrompter : public Prompter {
 public:
     std::deque<bool> answers;  // Confirm, ConfirmOkCancel, Overwrite, SetDateAndTime
-    QStringList fileNames;     // open and save dialogs; "" = cancelled
+    QStringList fileNames;     // open, save and report dialogs; "" = cancelled
+    QStringList suggestedNames;  // of the report dialogs
     std::vector<Asked> asked;
     std::vector<QString> buttons;  // ok and cancel captions of each Confirm
     int beeps = 0;
@@ -80,6 +81,10 @@ public:
     bool AccessCode(int, const QString&) override { return Answer("accesscode", {}, {}); }
     std::optional<QString> OpenFileName(int, const QString& folder) override { return FileName("open", folder); }
     std::optional<QString> SaveFileName(int, const QString& folder) override { return FileName("save", folder); }
+    std::optional<QString> ReportFileName(int, const QString& folder, const QString& suggested) override {
+        suggestedNames << suggested;
+        return FileName("report", folder);
+    }
     bool Overwrite(int, const QString& path) override { return Answer("overwrite", path, {}); }
     bool SetDateAndTime(int) override { return Answer("clock", {}, {}); }
     void ShowClocks(const QString&, const QString&) override {}

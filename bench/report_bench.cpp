@@ -1,0 +1,53 @@
+// The cost of the report of a full configuration: building its pages, and building and writing
+// them as a PDF file (the work of one Print without a printer, and of wexcli print).
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "model/DayTime.h"
+#include "report/Wexprint.h"
+#include "report/qt/ReportPainter.h"
+#include "tests/support/FullReportImage.h"
+
+namespace {
+
+using namespace wex;
+
+ProgramSettings HeaderLineSettings() {
+    ProgramSettings settings;
+    settings.Str = {"Résidence Les Tilleuls", "Aile B", "Service de soins"};
+    return settings;
+}
+
+void BuildFullReport(benchmark::State& state) {
+    const TIOBuffer image = test::FullReportImage();
+    const ProgramSettings settings = HeaderLineSettings();
+    for (auto _ : state) benchmark::DoNotOptimize(report::BuildReport(image, settings, "site.wex", Now()));
+}
+BENCHMARK(BuildFullReport)->Unit(benchmark::kMicrosecond);
+
+void BuildAndWriteFullReportPdf(benchmark::State& state) {
+    const TIOBuffer image = test::FullReportImage();
+    const ProgramSettings settings = HeaderLineSettings();
+    const QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("report.pdf");
+    for (auto _ : state) {
+        const std::vector<report::Page> pages = report::BuildReport(image, settings, "site.wex", Now());
+        if (!report::WriteReportPdf(path, pages)) state.SkipWithError("the PDF could not be written");
+    }
+}
+BENCHMARK(BuildAndWriteFullReportPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Fonts need a GUI application; no screen is needed.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

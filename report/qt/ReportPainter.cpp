@@ -1,0 +1,96 @@
+#include "report/qt/ReportPainter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <cmath>
+#include <optional>
+
+namespace wex::report {
+namespace {
+
+// 1270 dots per inch are exactly 50 a millimetre, so the PDF shows the millimetres unrounded.
+constexpr int kPdfResolution = 1270;
+
+struct Units {
+    double x = 1, y = 1;  // device pixels per millimetre
+
+    static Units Of(const QPagedPaintDevice& device) {
+        const QRectF mm = device.pageLayout().paintRect(QPageLayout::Millimeter);
+        return {std::round(device.width() / mm.width()), std::round(device.height() / mm.height())};
+    }
+    QPointF At(double xMm, double yMm) const { return {xMm * x, yMm * y}; }
+    // A pen of `mm` rounded to whole pixels; 0 stays the one-pixel pen.
+    QPen Pen(double mm) const { return QPen(Qt::black, std::round(mm * x), Qt::SolidLine); }
+};
+
+// Paints one page's operations; consecutive texts in the same font share its metrics.
+class PagePainter {
+public:
+    PagePainter(QPainter& painter, Units units) : painter_(painter), units_(units) {}
+
+    void operator()(const Text& text) {
+        if (!font_ || !(*font_ == text.font)) SetFont(text.font);
+        const QPointF topLeft = units_.At(text.x, text.y);
+        painter_.drawText(QPointF(topLeft.x(), topLeft.y() + ascent_), QString::fromStdString(text.text));
+    }
+    void operator()(const Line& line) {
+        painter_.setPen(units_.Pen(line.pen));
+        painter_.drawLine(units_.At(line.x1, line.y1), units_.At(line.x2, line.y2));
+    }
+    void operator()(const Rectangle& rectangle) {
+        painter_.setPen(units_.Pen(rectangle.pen));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(QRectF(units_.At(rectangle.left, rectangle.top), units_.At(rectangle.right, rectangle.bottom)));
+    }
+
+private:
+    void SetFont(const Font& font) {
+        QFont qfont(QString::fromStdString(font.name));
+        qfont.setPointSize(font.points);
+        painter_.setFont(qfont);
+        painter_.setPen(QPen(Qt::black));
+        ascent_ = QFontMetricsF(painter_.font(), painter_.device()).ascent();
+        font_ = font;
+    }
+
+    QPainter& painter_;
+    Units units_;
+    std::optional<Font> font_;
+    double ascent_ = 0;
+};
+
+}  // namespace
+
+bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, const PageProgress& progress) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const Units units = Units::Of(device);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) return false;
+        if (progress) progress(static_cast<int>(i) + 1);
+        PagePainter paint(painter, units);
+        for (const Operation& op : pages[i]) std::visit(paint, op);
+    }
+    return painter.end();
+}
+
+bool WriteReportPdf(const QString& path, const std::vector<Page>& pages, const PageProgress& progress) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QPdfWriter writer(&file);
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setCreator("Wex Zorvalink Programming Software");
+    if (!PaintReport(writer, pages, progress)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace wex::report

@@ -1,0 +1,25 @@
+#pragma once
+// The report's pages painted through QPainter: on a printer, or into a PDF file.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "report/Wexprint.h"
+
+class QPagedPaintDevice;
+
+namespace wex::report {
+
+// Told the number of each page before it is painted.
+using PageProgress = std::function<void(int page)>;
+
+// Paints the pages on `device`, each after the first on a new page. Millimetres become device
+// pixels by the printable area's pixels per millimetre, rounded to whole pixels. False when the
+// device refuses to begin the job or a new page.
+bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, const PageProgress& progress = {});
+
+// Writes the pages as an A4 PDF at `path` through a temporary file beside it that replaces the
+// target only once complete: a failure leaves neither a partial file nor a changed target.
+bool WriteReportPdf(const QString& path, const std::vector<Page>& pages, const PageProgress& progress = {});
+
+}  // namespace wex::report

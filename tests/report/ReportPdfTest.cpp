@@ -1,0 +1,203 @@
+// wexcli print: the PDF holds every text of the report's pages where the millimetres put it
+// (read back with pdftotext), and a failure leaves no PDF behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "files/Wexfile.h"
+#include "lang/Wexlang.h"
+#include "report/Wexprint.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullReportImage.h"
+
+namespace wex::report {
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+constexpr double kToleranceMm = 0.1;
+
+struct CliResult {
+    int code = -1;
+    QString errors;
+};
+
+CliResult RunWexcli(const QStringList& args) {
+    QProcess cli;
+    cli.start(WEXCLI_PATH, args);
+    if (!cli.waitForFinished(60'000)) return {};
+    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, QString::fromUtf8(cli.readAllStandardError())};
+}
+
+struct Word {
+    QString text;
+    double x = 0, y = 0;  // top-left corner in millimetres
+    double right = 0;
+};
+using PdfPages = std::vector<std::vector<Word>>;
+
+// The words of each page with their boxes, as pdftotext finds them.
+PdfPages PdfWords(const QString& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: run scripts/install-deps";
+    QProcess process;
+    process.start(pdftotext, {"-bbox", pdf, "-"});
+    EXPECT_TRUE(process.waitForFinished(60'000));
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    PdfPages pages;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"page") pages.emplace_back();
+        if (xml.name() != u"word" || pages.empty()) continue;
+        const auto mm = [&xml](const char* attribute) { return xml.attributes().value(attribute).toDouble() / kPointsPerMm; };
+        const double x = mm("xMin"), y = mm("yMin"), right = mm("xMax");
+        pages.back().push_back({xml.readElementText(), x, y, right});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return pages;
+}
+
+qsizetype VisibleCharacters(const QString& text) {
+    return std::ranges::count_if(text, [](QChar c) { return !c.isSpace(); });
+}
+
+// The text's first word starts a word of the PDF at its place, or, where the fixed layout lets a
+// long label run into the next text, stands inside the word they merged into.
+bool Shows(const std::vector<Word>& words, const Text& text, const QString& first) {
+    return std::ranges::any_of(words, [&](const Word& word) {
+        if (std::fabs(word.y - text.y) >= kToleranceMm) return false;
+        if (std::fabs(word.x - text.x) < kToleranceMm) return word.text.startsWith(first);
+        return word.x < text.x && text.x < word.right && word.text.contains(first);
+    });
+}
+
+// Every text of the pages is in the PDF at its place, and the PDF shows no characters besides
+// theirs. The text at `skipped` is counted but not placed.
+struct Place {
+    double x, y;
+};
+void ExpectSameTexts(const std::vector<Page>& expected, const PdfPages& actual, Place skipped) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        qsizetype expectedChars = 0, actualChars = 0;
+        for (const Operation& op : expected[n]) {
+            const Text* text = std::get_if<Text>(&op);
+            if (!text) continue;
+            const QString shown = QString::fromStdString(text->text);
+            expectedChars += VisibleCharacters(shown);
+            // A text starting with a blank starts further right than its place.
+            if (shown.trimmed().isEmpty() || shown.front().isSpace() || (text->x == skipped.x && text->y == skipped.y))
+                continue;
+            EXPECT_TRUE(Shows(actual[n], *text, shown.section(' ', 0, 0)))
+                << "page " << n + 1 << ": \"" << text->text << "\" at (" << text->x << ", " << text->y << ")";
+        }
+        for (const Word& word : actual[n]) actualChars += VisibleCharacters(word.text);
+        EXPECT_EQ(actualChars, expectedChars) << "page " << n + 1;
+    }
+}
+
+class PrintCommand : public ::testing::Test {
+protected:
+    QString File(const QString& name) const { return dir_.filePath(name); }
+
+    // A saved configuration, and the image as loading it gives.
+    TIOBuffer SaveConfiguration(const TIOBuffer& image, const QString& name) {
+        ProgramSettings settings;
+        Configuration config;
+        ConfigFiles files(config, settings);
+        config.image = image;
+        EXPECT_TRUE(files.SaveConfigFileAs(File(name).toStdString()).Ok());
+        EXPECT_TRUE(files.LoadConfigFile(File(name).toStdString()).Ok());
+        return config.image;
+    }
+
+    QStringList FilesInFolder() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(PrintCommand, PdfShowsEveryTextAtItsMillimetresInEachLanguage) {
+    const TIOBuffer image = SaveConfiguration(test::FullReportImage(), "Full.WEX");
+    const struct {
+        const char* option;
+        int lang;
+    } cases[] = {{"fr", lang::French}, {"de", lang::German}, {"en", lang::English}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const QString pdf = File(QString("full-%1.pdf").arg(c.option));
+        ASSERT_EQ(RunWexcli({"print", File("Full.WEX"), "--pdf", pdf, "--lang", c.option}).code, 0);
+
+        ProgramSettings settings;
+        settings.Lang = c.lang;
+        const std::vector<Page> expected = BuildReport(image, settings, "Full.WEX", Now());
+        ExpectSameTexts(expected, PdfWords(pdf), Place{156, 11});  // the print date is wexcli's own
+    }
+}
+
+TEST_F(PrintCommand, UnreadableFileGivesItsMessage) {
+    QFile junk(File("junk.wex"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray("\x04V9.9") + QByteArray(kImageSize, 'x'));  // a format tag, but no known one
+    junk.close();
+    const struct {
+        QString input;
+        QString message;
+    } cases[] = {
+        {File("junk.wex"), kUnsupportedVersionText},
+        {File("missing.wex"), ""},  // the system's own text
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunWexcli({"print", c.input, "--pdf", File("out.pdf")});
+        EXPECT_EQ(result.code, 3) << c.input.toStdString();
+        EXPECT_TRUE(result.errors.startsWith("wexcli: " + c.input + ": ")) << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.contains(c.message)) << result.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(File("out.pdf")));
+    }
+}
+
+TEST_F(PrintCommand, UnwritablePdfLeavesNothingHalfWritten) {
+    SaveConfiguration(test::FullReportImage(), "full.wex");
+    QFile previous(File("report.pdf"));
+    ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+    previous.write("the previous report");
+    previous.close();
+    const QStringList before = FilesInFolder();
+
+    const QString missingFolder = File("no such folder/report.pdf");
+    const CliResult unreachable = RunWexcli({"print", File("full.wex"), "--pdf", missingFolder});
+    EXPECT_EQ(unreachable.code, 3);
+    EXPECT_EQ(unreachable.errors.trimmed(), "wexcli: " + missingFolder + ": Error accessing to disk");
+
+    CliResult full;
+    {
+        const test::FileSizeLimit limit(4096);  // the disk fills up halfway through the PDF
+        full = RunWexcli({"print", File("full.wex"), "--pdf", File("report.pdf")});
+    }
+    EXPECT_EQ(full.code, 3);
+    EXPECT_TRUE(full.errors.contains("Error accessing to disk")) << full.errors.toStdString();
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), "the previous report");
+    EXPECT_EQ(FilesInFolder(), before);
+}
+
+TEST_F(PrintCommand, BadArgumentsAreUsageErrors) {
+    const QStringList cases[] = {
+        {"print", "a.wex"},
+        {"print", "--pdf", "out.pdf"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--lang", "it"},
+        {"print", "a.wex", "b.wex", "--pdf", "out.pdf"},
+        {"print", "a.wex", "--pdf"},
+    };
+    for (const QStringList& args : cases) EXPECT_EQ(RunWexcli(args).code, 2) << args.join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace wex::report
