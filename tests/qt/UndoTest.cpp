@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <set>
 
+#include "dialogs/Wexcfg.h"
 #include "dialogs/Wexuser.h"
 #include "lang/Wexlang.h"
 #include "model/DayTime.h"
@@ -183,8 +185,11 @@ TEST_F(UndoTest, OpenNewAndAnotherLanguageStartAfreshAndSaveKeepsTheHistory) {
     EXPECT_FALSE(form->Redo->isEnabled());
 
     EnterNote("x");
-    form->Settings().Lang = lang::German;
-    form->ApplyLanguage();
+    qttest::WhenModal<TCfgForm>([](TCfgForm& dialog) {
+        dialog.DELang->click();
+        dialog.CfgOK->click();
+    });
+    form->General->trigger();
     EXPECT_FALSE(form->Undo->isEnabled());
     EXPECT_EQ(form->Undo->text(), "&Rückgängig");
 
