@@ -17,7 +17,9 @@
 #elif defined(Q_OS_UNIX)
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
@@ -25,7 +27,7 @@ namespace wex {
 namespace {
 
 constexpr int kHandOverMs = 2000;  // a sender that does not finish by then is dropped
-constexpr int kConnectAttempts = 20;  // the running program may still be starting
+constexpr int kConnectAttempts = 10;  // the running program may still be starting
 constexpr int kConnectPauseMs = 100;
 
 QString RuntimeFolder() {
