@@ -252,6 +252,21 @@ TEST_F(UndoTest, ARunOfClicksOnOneControlIsOneStep) {
     EXPECT_FALSE(SaveEnabled());
 }
 
+// Programming compacts the table first; undoing that leaves it as the user arranged it.
+TEST_F(UndoTest, TheCompactionBeforeProgrammingIsAStepOfItsOwn) {
+    Start();
+    form->Model().Change("Code", [](TIOBuffer& image) { image.Transmitter(3).IDCode = 5; });
+    prompter.answers = {true, false};  // program: OK; save the compacted table: no
+    form->WriteZLClick();  // stops at the type check: no controller answers
+    ASSERT_EQ(Image().Transmitter(1).IDCode, 5);
+    EXPECT_EQ(form->Undo->text(), "&Undo: Compact list");
+
+    form->Undo->trigger();
+    EXPECT_EQ(Image().Transmitter(3).IDCode, 5);
+    EXPECT_FALSE(Image().Transmitter(1).Used());
+    EXPECT_EQ(form->Undo->text(), "&Undo: Code");
+}
+
 TEST_F(UndoTest, TheHistoryHoldsItsLimitOfNewestSteps) {
     Start();
     const int steps = UndoHistory::kLimit + 5;
