@@ -8,7 +8,6 @@ namespace wex {
 namespace {
 
 constexpr int kLastStep = 5;
-constexpr int kRecordsPerDatagram = 4;
 
 }  // namespace
 
@@ -65,9 +64,9 @@ void LinkEngine::SendGeneral() {
 
 void LinkEngine::SendTransmitters() {
     TDataGram& d = Begin(datagram::Transmitters);
-    for (int i = 0; i < kRecordsPerDatagram; ++i) AddTransmitterItem(d, config_.image, nextTransmitter_ + i);
+    for (int i = 0; i < datagram::kTransmittersPerDatagram; ++i) AddTransmitterItem(d, config_.image, nextTransmitter_ + i);
     Transmit();
-    nextTransmitter_ += kRecordsPerDatagram;
+    nextTransmitter_ += datagram::kTransmittersPerDatagram;
     view_.Trace(std::to_string(nextTransmitter_));
     if (nextTransmitter_ < std::min(settings_.TXs, kTransmitterCount)) return;
     view_.Trace("Fin envoi 22");
@@ -108,7 +107,8 @@ void LinkEngine::EndProgramming() {
 // configured number), 23, one or two slave blocks and the end 25.
 int LinkEngine::ProgrammingDatagrams() const {
     const int records = std::min(settings_.TXs, kTransmitterCount);
-    const int transmitterBlocks = std::max(1, (records - 1 + kRecordsPerDatagram - 1) / kRecordsPerDatagram);
+    constexpr int perBlock = datagram::kTransmittersPerDatagram;
+    const int transmitterBlocks = std::max(1, (records - 1 + perBlock - 1) / perBlock);
     const int slaveBlocks = settings_.Slaves == kSlaveCount ? 2 : 1;
     constexpr int kFixedDatagrams = 4;  // 20, 21, 23 and 25
     return kFixedDatagrams + transmitterBlocks + slaveBlocks;

@@ -71,7 +71,7 @@ void TMainForm::ShowPortError(const std::string& description) {
 }
 
 void TMainForm::EnableLinkCommands(bool enabled) {
-    for (QAction* command : {ReadZL, WriteZL, TimeZL}) command->setEnabled(enabled);
+    for (QAction* command : {ReadZL, WriteZL, VerifyZL, TimeZL}) command->setEnabled(enabled);
 }
 
 void TMainForm::ShowClocks(const std::string& pcTime, const std::string& zlClock) {
@@ -99,6 +99,8 @@ void TMainForm::ShowProgress(int done, int total) {
     ExchangeProgress->setValue(done);
 }
 
-void TMainForm::Trace(const std::string& line) { trace_->AddLine(QString::fromStdString(line)); }
+void TMainForm::Trace(const std::string& line) {
+    if (trace_) trace_->AddLine(QString::fromStdString(line));
+}
 
 }  // namespace wex

@@ -10,8 +10,12 @@
 
 #include "files/Wexfile.h"
 #include "link/LinkEngine.h"
+#include "link/ProgrammedImage.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
+#include "ui/QtTranslations.h"
+#include "widgets/LeftElidedLabel.h"
+#include "widgets/Prompter.h"
 
 class QAction;
 class QCloseEvent;
@@ -29,7 +33,6 @@ class AckPage;
 class AdvancedPage;
 class FilterPage;
 class GeneralPage;
-class Prompter;
 class RelayPage;
 class SerialLink;
 class StatisticsPage;
@@ -37,15 +40,14 @@ class TTrace;
 class TransmittersPage;
 class UndoHistory;
 
-inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software";
-
 class TMainForm : public QMainWindow, public LinkView {
     Q_OBJECT
 public:
-    // The start-up sequence: settings, image, language, first page, redraw.
-    explicit TMainForm(Prompter& prompter);
+    // The start-up sequence on the settings read from the settings file: image, language, first
+    // page, redraw.
+    TMainForm(ProgramSettings settings, Prompter& prompter);
 
-    // The standing windows created after this one. Commands need them; the form only draws before.
+    // The standing windows created after this one. Until then the controller commands do nothing.
     void Attach(SerialLink& link, TTrace& trace);
 
     Configuration& Model() { return config_; }
@@ -54,6 +56,12 @@ public:
 
     // Redraws every page from the image, after the display rules have adjusted it.
     void DisplayConfiguration();
+    // The parameter pages: the RS-232 dependent controls, the localisation group, the bounds of
+    // the filter fields and the filter preview.
+    void RS232CombosChanged();
+    void UpdateLocalizationMode();
+    void RefreshFilterBoundaries();
+    void UpdateFilterPreview();
     void NewConfiguration();
     void ApplyLanguage();
     bool CheckZLType();
@@ -70,6 +78,9 @@ public:
     QAction* OpenFile;
     QAction* SaveFile;
     QAction* SaveFileAs;
+    QAction* CompareFile;
+    QAction* ExportCsv;
+    QAction* ImportCsv;
     QAction* PrintFile;
     QAction* LastFile1;
     QAction* LastFile2;
@@ -80,6 +91,7 @@ public:
     QMenu* Commun;
     QAction* ReadZL;
     QAction* WriteZL;
+    QAction* VerifyZL;
     QAction* TimeZL;
     QMenu* Config;
     QMenu* CablePortCfg;
@@ -104,7 +116,7 @@ public:
     RelayPage* RelaySheet;
     StatisticsPage* StatisticsSheet;
     QStatusBar* MPanelBot;
-    QLabel* MessPanel;
+    LeftElidedLabel* MessPanel;  // a long path shows its end, the whole path is its tooltip
     QLabel* CableComPanel;
     QProgressBar* ExchangeProgress;  // while a read or a programming runs
 
@@ -115,10 +127,14 @@ public slots:
     void SaveFileClick();
     void SaveFileAsClick();
     void LastFileClick(int tag);
+    void CompareFileClick();
+    void ExportCsvClick();
+    void ImportCsvClick();
     void PrintFileClick();
     void ExitClick();
     void ReadZLClick();
     void WriteZLClick();
+    void VerifyZLClick();
     void TimeZLClick();
     void CableComClick(int port);  // 1..4, 0 = none
     void GeneralClick();  // the settings dialog
@@ -129,6 +145,7 @@ public slots:
     // comes to the front and opens it as Open does. An empty path only brings the window forward.
     void DesktopActivated(const QString& path);
     void OpenFromDesktop(const QString& path);
+    void ParametersChanged();  // a control of a parameter page changed the image
 
 public:
     // LinkView: what the controller link shows on this window.
@@ -162,10 +179,13 @@ private:
     void BuildNotebook();
     void BuildStatusBar();
     void ApplyMenuLanguage();
+    void ApplyCompareMenuLanguage();
 
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
-    LinkEngine& Engine();
+    void ShowParameterValues();
+    void EnableParameterControls();
+    LinkEngine& Engine();  // only once the link is attached
     void AfterLinkHandler(std::function<void()> show);
     void AskSaveChanges();
     bool Load(const std::string& path);
@@ -178,7 +198,10 @@ private:
     void ShowFileName();                       // MessPanel and FileValueLabel
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
+    bool ExchangeRunning();  // a read, programming or clock setting with the controller
     void CloseProgram();
+    std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
+    void ShowVerification();
     // The report on the default printer, or into a PDF file chosen by the user where there is none.
     void PrintReport();
     std::optional<QString> AskReportFile();  // also asks before replacing a file
@@ -189,6 +212,7 @@ private:
     ConfigFiles files_;
     Prompter& prompter_;
     UndoHistory* history_ = nullptr;
+    QtTranslations qtTranslations_;
     SerialLink* link_ = nullptr;
     TTrace* trace_ = nullptr;
     bool printing_ = false;
@@ -196,6 +220,8 @@ private:
     bool closing_ = false;
     QString desktopFile_;  // waiting for the modal window in the way to close
     QTimer* desktopRetry_ = nullptr;
+    TIOBuffer controllerRead_;        // what the controller holds, read by Verify Zorvalink
+    ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
 };
 
 }  // namespace wex
