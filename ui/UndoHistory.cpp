@@ -23,21 +23,10 @@ void KeepStamps(const TIOBuffer& now, TIOBuffer& restored) {
     restored.ProgrammingTime = now.ProgrammingTime;
 }
 
-// A control's label as a step's name: without its mnemonic, a closing colon or blanks.
-QString StepName(const QString& caption) {
-    QString name;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        name += caption[i];
-    }
-    name = name.trimmed();
-    while (name.endsWith(':')) name = name.chopped(1).trimmed();
-    return name;
-}
-
+// The caption names the step; a '&' in it is no mnemonic.
 QString ItemText(const char* withStep, const char* bare, const QString& step) {
     if (step.isEmpty()) return bare;
-    return QString(withStep).arg(StepName(step).replace('&', "&&"));
+    return QString(withStep).arg(QString(step).replace('&', "&&"));
 }
 
 }  // namespace

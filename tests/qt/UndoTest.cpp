@@ -1,6 +1,8 @@
 // Undo and redo of the user's changes through the Edit menu, its keys and captions, and when the
 // history starts afresh.
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,11 +12,17 @@
 #include <set>
 
 #include "dialogs/Wexcfg.h"
+#include "dialogs/Wexedit.h"
 #include "dialogs/Wexuser.h"
 #include "lang/Wexlang.h"
 #include "model/DayTime.h"
 #include "tests/qt/MainFormFixture.h"
+#include "model/RadioCode.h"
+#include "ui/FilterPage.h"
+#include "ui/GeneralPage.h"
 #include "ui/StatisticsPage.h"
+#include "ui/TableGrid.h"
+#include "ui/TransmittersPage.h"
 #include "ui/UndoHistory.h"
 
 namespace wex::testing {
@@ -217,6 +225,77 @@ TEST_F(UndoTest, AnUndoKeepsTheStampsOfTheFile) {
     EXPECT_EQ(Image().ModificationTime, saved.ModificationTime);
     EXPECT_EQ(Image().ProgrammingDate, saved.ProgrammingDate);
     EXPECT_EQ(Image().FileVersion.Bytes(), "V5.1");
+}
+
+// A choice from a list, then a run of clicks on a spin box: two steps, each undone on the page.
+TEST_F(UndoTest, AChoiceAndARunOfClicksOnThePagesAreTwoSteps) {
+    Start();
+    GeneralPage& general = *form->GeneralSheet;
+    FilterPage& pager = *form->FilterSheet;
+    general.RS232FunctionCombo->setCurrentIndex(4);
+    emit general.RS232FunctionCombo->activated(4);  // as the user's choice sends it
+    ASSERT_EQ(Image().RS232Function, 7);
+    ASSERT_TRUE(pager.IDPsEdit->isEnabled());
+    for (int click = 0; click < 3; ++click) pager.IDPsEdit->stepUp();
+    ASSERT_EQ(Image().IdPS, 5);
+    EXPECT_EQ(form->Undo->text(), "&Undo: " + pager.IdPSLabel->text().remove(':').trimmed());
+
+    form->Undo->trigger();
+    EXPECT_EQ(Image().IdPS, 2);
+    EXPECT_EQ(pager.IDPsEdit->value(), 2);
+    EXPECT_EQ(Image().RS232Function, 7);
+    form->Undo->trigger();
+    EXPECT_EQ(Image().RS232Function, 0);
+    EXPECT_EQ(general.RS232FunctionCombo->currentIndex(), 0);
+    EXPECT_FALSE(form->Undo->isEnabled());
+    EXPECT_FALSE(SaveEnabled());
+
+    form->Redo->trigger();
+    form->Redo->trigger();
+    EXPECT_EQ(Image().IdPS, 5);
+    EXPECT_EQ(pager.IDPsEdit->value(), 5);
+}
+
+// A dialog's OK, a sort and a delete of the transmitter table, each undone in the grid.
+TEST_F(UndoTest, TheTableStepsAreUndoneInTheGrid) {
+    Start();
+    TransmittersPage& page = *form->TransmittersSheet;
+    const auto code = [&](int row) { return page.TXGrid->model()->index(row - 1, 0).data().toString(); };
+    for (const auto& [k, idCode] : {std::pair{1, 40}, std::pair{2, 30}}) {
+        TransmitterRecord& entry = Image().Transmitter(k);
+        entry.IDCode = static_cast<std::int16_t>(idCode);
+        entry.Floor = entry.Room = entry.PagerBed = 1;
+    }
+    form->Model().TakeSnapshot();
+    form->DisplayConfiguration();
+
+    qttest::WhenModal<TEditForm>([](TEditForm& dialog) {
+        dialog.TypeTXCombo->setCurrentIndex(kTypeFire);
+        dialog.TypeTXComboChange(kTypeFire);
+        qttest::TypeText(dialog.CodeEdit, "7000");
+        dialog.EditOK->click();
+    });
+    page.TXGrid->SelectRow(4);
+    page.EditButton->click();
+    ASSERT_TRUE(Image().Transmitter(4).Used());
+    EXPECT_EQ(form->Undo->text(), "&Undo: Edit transmitter No  4");
+
+    page.SortIDPopup->trigger();
+    ASSERT_EQ(QStringList({code(1), code(2)}), QStringList({"30", "40"}));
+    form->Undo->trigger();
+    EXPECT_EQ(QStringList({code(1), code(2), code(4)}), QStringList({"40", "30", "6560"}));
+    form->Undo->trigger();
+    EXPECT_FALSE(Image().Transmitter(4).Used());
+    EXPECT_EQ(code(4), "");
+    EXPECT_FALSE(SaveEnabled());
+
+    page.TXGrid->SelectRow(2);
+    prompter.answers = {true};
+    page.DelButton->click();
+    EXPECT_EQ(form->Undo->text(), "&Undo: Delete Transmitter No  2");
+    EXPECT_FALSE(form->Redo->isEnabled());  // a new step ends what could be redone
+    form->Undo->trigger();
+    EXPECT_EQ(code(2), "30");
 }
 
 // A spin box reports each click as a change that continues the previous one of its caption.
