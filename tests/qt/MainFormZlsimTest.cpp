@@ -113,6 +113,17 @@ TEST_F(MainFormZlsimTest, TransmittersBeyondTheConfiguredCountAreAnnouncedThenLe
     EXPECT_NE(held.Transmitter(400).IDCode, 4321);
 }
 
+TEST_F(MainFormZlsimTest, AReadStartsAFreshHistory) {
+    StartOnSimulator();
+    form->Model().Change("Note", [](TIOBuffer& image) { image.UserField1.Assign("before the read"); });
+    ASSERT_TRUE(form->Undo->isEnabled());
+    prompter.answers = {true, false};  // read: OK; save the note first: no
+    form->ReadZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ReadingDone));
+    EXPECT_FALSE(form->Undo->isEnabled());
+    EXPECT_FALSE(form->Redo->isEnabled());
+}
+
 // The bar beside the panels shows while an exchange runs; the panels keep their texts and marks.
 TEST_F(MainFormZlsimTest, TheProgressBarShowsOnlyWhileAnExchangeRuns) {
     StartOnSimulator();
