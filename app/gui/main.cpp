@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
         wex::HandOver(wex::InstanceChannelName(program), file);
         return 0;
     }
+    // Without the channel (a runtime folder that refuses it) the program still runs; a second
+    // start then ends without handing anything over.
     wex::InstanceServer instances;
     instances.Listen(wex::InstanceChannelName(program));
 
