@@ -94,6 +94,7 @@ void TMainForm::ProgrammingFinished() {
 
 void TMainForm::ShowProgress(int done, int total) {
     ExchangeProgress->setVisible(total > 0);
+    history_->Hold(total > 0);
     if (total <= 0) return;
     ExchangeProgress->setRange(0, total);
     ExchangeProgress->setValue(done);

@@ -38,6 +38,9 @@ public:
     ImageStep(UndoHistory& history, const ConfigChange& change)
         : QUndoCommand(QString::fromStdString(change.caption)), history_(history), change_(change) {}
 
+    const TIOBuffer& Before() const { return change_.before; }
+    const TIOBuffer& After() const { return change_.after; }
+
     void undo() override { history_.Restore(change_.before); }
     void redo() override {
         if (recorded_) history_.Restore(change_.after);
@@ -113,6 +116,22 @@ void UndoHistory::Clear() {
 
 void UndoHistory::MarkSaved() { stack_->setClean(); }
 
+// A read fills the image outside the history: steps made meanwhile no longer lead to it.
+void UndoHistory::Hold(bool held) {
+    held_ = held;
+    if (!held && !LeadsToTheImage()) stack_->clear();
+    ShowCaptions();
+}
+
+bool UndoHistory::LeadsToTheImage() const {
+    if (stack_->count() == 0) return true;
+    const int index = stack_->index();
+    const auto* step = static_cast<const ImageStep*>(stack_->command(index > 0 ? index - 1 : 0));
+    TIOBuffer expected = index > 0 ? step->After() : step->Before();
+    KeepStamps(config_.image, expected);
+    return EncodeImage(expected) == EncodeImage(config_.image);
+}
+
 // A redraw after an undo must not turn into a step of its own.
 void UndoHistory::Record(const ConfigChange& change) {
     if (!restoring_) stack_->push(new ImageStep(*this, change));
@@ -132,8 +151,8 @@ void UndoHistory::ShowCaptions() {
     const lang::UndoTexts& texts = lang::UndoMenu(lang_);
     undo_->setText(ItemText(texts.UndoStep, texts.Undo, stack_->undoText()));
     redo_->setText(ItemText(texts.RedoStep, texts.Redo, stack_->redoText()));
-    undo_->setEnabled(stack_->canUndo());
-    redo_->setEnabled(stack_->canRedo());
+    undo_->setEnabled(!held_ && stack_->canUndo());
+    redo_->setEnabled(!held_ && stack_->canRedo());
 }
 
 }  // namespace wex

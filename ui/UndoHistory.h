@@ -36,6 +36,8 @@ public:
     // The image was saved: a later run of clicks does not merge into the steps before the save,
     // so undoing still stops at the saved state.
     void MarkSaved();
+    // While a read or a programming runs the image is being filled or sent: nothing is taken back.
+    void Hold(bool held);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +47,7 @@ private:
     void Record(const ConfigChange& change);
     void Restore(const TIOBuffer& image);
     void ShowCaptions();
+    bool LeadsToTheImage() const;  // the state the history stands at is the image
 
     Configuration& config_;
     std::function<void()> redisplay_;
@@ -54,6 +57,7 @@ private:
     QWidget* window_ = nullptr;
     int lang_ = 0;
     bool restoring_ = false;
+    bool held_ = false;
 };
 
 }  // namespace wex

@@ -35,7 +35,8 @@ TEST_F(LinkProgress, AReadCountsItsBlocksAndTheArrivedPartOfTheNext) {
     Deliver(Bytes(first.begin() + half, first.end()));
     EXPECT_EQ(view.progress.back(), Progress(100, kReadTotal));
 
-    for (const std::uint8_t type : std::vector<std::uint8_t>{112, 113, 114, 116}) Deliver(ControllerFrame(type, {{0x52, {1}}}));
+    for (const std::uint8_t type : std::vector<std::uint8_t>{112, 113, 114, 116})
+        Deliver(ControllerFrame(type, {{0x52, {1}}}));
     EXPECT_EQ(view.progress.back(), Progress(kReadTotal, kReadTotal));
     // A controller that sends more than it should does not run the bar past its end.
     Deliver(ControllerFrame(116, {{0x52, {1}}}));

@@ -139,12 +139,19 @@ TEST_F(MainFormZlsimTest, TheProgressBarShowsOnlyWhileAnExchangeRuns) {
     for (const auto& [command, answers, done] : exchanges) {
         prompter.answers = answers;
         int highest = -1;
+        bool undoable = false;  // nothing is taken back while the image is filled or sent
         command->trigger();
+        const std::string note = command->objectName().toStdString();
+        form->Model().Change("Note", [&](TIOBuffer& image) { image.UserField1.Assign(note); });
         ASSERT_TRUE(RunUntil([&] {
             if (!bar.isHidden()) highest = std::max(highest, bar.value());
+            undoable = undoable || (!bar.isHidden() && form->Undo->isEnabled());
             return form->MessPanel->text() == QString::fromUtf8(done);
         }));
         EXPECT_GT(highest, 0) << command->objectName().toStdString();
+        EXPECT_FALSE(undoable);
+        // The note went into the image the read then filled; the programming sent it as it was.
+        EXPECT_EQ(form->Undo->isEnabled(), command == form->WriteZL);
         EXPECT_LE(highest, bar.maximum());
         EXPECT_TRUE(bar.isHidden());
         EXPECT_TRUE(form->CableComPanel->text().startsWith("|||||"));
