@@ -78,8 +78,9 @@ void CodeFields::NCodeEditExit() { Show(SwitchTextCode(nCodeEdit_->text().toStdS
 bool CodeFields::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && hint_)
         hint_(watched == codeEdit_ ? CodeHint() : QString::fromUtf8(lang::Editors(lang_).CodeTextHint));
+    // A field being destroyed loses its focus too, when it is no longer a line edit.
     if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event)))
-        LeaveIfEdited(static_cast<QLineEdit*>(watched));
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) LeaveIfEdited(field);
     return QObject::eventFilter(watched, event);
 }
 
