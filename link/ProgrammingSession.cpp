@@ -24,6 +24,7 @@ void ProgrammingSession::Start(int usedTransmitters, const ProgrammingTarget& ta
 
 // The copy goes into the outcome's `held`, which the check later fills again.
 void ProgrammingSession::ReadBackup() {
+    step_ = 1;
     outcome_.held.ResetImage(lang_);
     engine_.StartReadingInto(outcome_.held, [this](bool completed) { BackupRead(completed); },
                              {LinkMessage::BackingUp, LinkMessage::BackedUp});
@@ -37,6 +38,7 @@ void ProgrammingSession::BackupRead(bool completed) {
 
 // With a check to follow, the end of the transfer is no success yet.
 void ProgrammingSession::Program() {
+    step_ = steps_.backup ? 2 : 1;
     const ExchangeMessages messages{LinkMessage::Programming,
                                     steps_.check ? LinkMessage::Checking : LinkMessage::ProgrammingDone};
     engine_.StartProgramming(used_, [this](bool completed) { Programmed(completed); }, messages);
@@ -50,6 +52,7 @@ void ProgrammingSession::Programmed(bool completed) {
 }
 
 void ProgrammingSession::ReadBack() {
+    ++step_;
     outcome_.held.ResetImage(lang_);
     engine_.StartReadingInto(outcome_.held, [this](bool completed) { ReadBackDone(completed); },
                              {LinkMessage::Checking, LinkMessage::Checking});
@@ -64,6 +67,7 @@ void ProgrammingSession::ReadBackDone(bool completed) {
 void ProgrammingSession::End(SessionEnd end, std::string why) {
     outcome_.end = end;
     outcome_.why = std::move(why);
+    step_ = 0;
     const Ended ended = std::exchange(ended_, {});
     save_ = {};
     ended(outcome_);

@@ -44,6 +44,9 @@ public:
     // `lang` gives the defaults of the images read. Ends by calling `ended`, once.
     void Start(int usedTransmitters, const ProgrammingTarget& target, SessionSteps steps, int lang, SaveBackup save,
                Ended ended);
+    // The exchange running, counted from 1, and how many the session has; both 0 while none runs.
+    int Step() const { return step_; }
+    int Steps() const { return step_ == 0 ? 0 : int{steps_.backup} + 1 + int{steps_.check}; }
 
 private:
     void ReadBackup();
@@ -59,6 +62,7 @@ private:
     int used_ = 0;
     ProgrammingTarget target_;
     SessionSteps steps_;
+    int step_ = 0;
     int lang_ = 3;
     SaveBackup save_;
     Ended ended_;

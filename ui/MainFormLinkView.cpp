@@ -98,6 +98,9 @@ void TMainForm::ShowProgress(int done, int total) {
     if (total <= 0) return;
     ExchangeProgress->setRange(0, total);
     ExchangeProgress->setValue(done);
+    // A programming with its backup and check is more than one exchange: the bar says which runs.
+    const int steps = session_ ? session_->Steps() : 0;
+    ExchangeProgress->setFormat(steps > 1 ? QString("%1/%2  %p%").arg(session_->Step()).arg(steps) : QString("%p%"));
 }
 
 void TMainForm::Trace(const std::string& line) {

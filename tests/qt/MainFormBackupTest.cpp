@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRegularExpression>
 
 #include "files/Backups.h"
@@ -27,16 +28,20 @@ protected:
         form->SaveFileAs->trigger();
         prompter.asked.clear();
     }
-    // Runs until MessPanel shows `last`; gives every text it showed on the way, once each.
+    // Runs until MessPanel shows `last`; gives every text it showed on the way, once each. The
+    // texts of the progress bar go to `bar`.
     QStringList PhasesUntil(const char* last) {
         QStringList shown{form->MessPanel->text()};
         RunUntil([&] {
             const QString text = form->MessPanel->text();
             if (shown.back() != text) shown << text;
+            const QString progress = form->ExchangeProgress->isHidden() ? "" : form->ExchangeProgress->format();
+            if (!progress.isEmpty() && (bar.isEmpty() || bar.back() != progress)) bar << progress;
             return text == QString::fromUtf8(last);
         });
         return shown.mid(1);
     }
+    QStringList bar;
     static QString Folder() { return QString::fromStdString(BackupsFolder()); }
     static QStringList Backups() {
         QStringList names;
@@ -63,6 +68,8 @@ TEST_F(MainFormBackupTest, ProgrammingLeavesABackupOfTheControllerAndChecksIt) {
 
     EXPECT_EQ(phases, QStringList({texts.BackingUp, texts.BackedUp, serial.Programming, texts.Checking,
                                    serial.ProgrammingDone}));
+    EXPECT_EQ(bar, QStringList({"1/3  %p%", "2/3  %p%", "3/3  %p%"}));
+    EXPECT_TRUE(form->ExchangeProgress->isHidden());
     EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel"}));
     const QStringList kept = Backups();
     ASSERT_EQ(kept.size(), static_cast<qsizetype>(kBackupsKept));
@@ -146,6 +153,7 @@ TEST_F(MainFormBackupTest, WithBothStepsOffNothingIsBackedUpOrChecked) {
     form->WriteZL->trigger();
 
     EXPECT_EQ(PhasesUntil(serial.ProgrammingDone), QStringList({serial.Programming, serial.ProgrammingDone}));
+    EXPECT_EQ(bar, QStringList({"%p%"}));
     EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel"}));
     EXPECT_TRUE(Backups().isEmpty());
 }
