@@ -2,56 +2,16 @@
 // program back, as a user would with the menus. zlsim needs POSIX pseudo-terminals, so there is
 // nothing to run on Windows.
 #ifndef _WIN32
-#include <QAction>
 #include <QEventLoop>
-#include <QLabel>
 #include <QTimer>
-#include <algorithm>
-#include <memory>
 
 #include "link/LinkTexts.h"
-#include "link/qt/LinkLoop.h"
 #include "model/DayTime.h"
-#include "tests/link_e2e/harness/ZlsimProcess.h"
-#include "tests/qt/MainFormFixture.h"
+#include "tests/qt/MainFormZlsimFixture.h"
 #include "ui/StatisticsPage.h"
-#include "lang/Wexlang.h"
 
 namespace wex::testing {
 namespace {
-
-constexpr int kQuietMs = 5000;
-
-int UsedTransmitters(const TIOBuffer& image) {
-    return static_cast<int>(std::count_if(image.Transmitters.begin(), image.Transmitters.end(),
-                                          [](const TransmitterRecord& t) { return t.Used(); }));
-}
-
-class MainFormZlsimTest : public MainFormTest {
-protected:
-    void SetUp() override {
-        // zlsim keeps its image in held.wex when it quits.
-        simulator_ = std::make_unique<e2e::ZlsimProcess>(
-            QStringList{"--type", "4", "--fill", "500", "--interval", "100", "--save", FilePath("held.wex")});
-        ASSERT_FALSE(simulator_->Path().isEmpty());
-    }
-    void StartOnSimulator(const QByteArray& config = {}) {
-        WriteSettings("[Config]\nCablePort=1\n" + config + "[Ports]\nCom1=" + simulator_->Path().toUtf8() + "\n");
-        Start();
-        ASSERT_TRUE(RunUntil([&] { return form->ReadZL->isEnabled(); }));
-    }
-    bool RunUntil(const std::function<bool()>& done) { return RunLinkUntil(*link, done, kQuietMs); }
-    bool MessPanelShows(const char* text) {
-        return RunUntil([&] { return form->MessPanel->text() == QString::fromUtf8(text); });
-    }
-    TIOBuffer HeldBySimulator() {
-        simulator_->Quit();
-        return ReadRecord(FilePath("held.wex"));
-    }
-
-    const lang::SerialTexts& serial = lang::Serial(lang::English);
-    std::unique_ptr<e2e::ZlsimProcess> simulator_;
-};
 
 TEST_F(MainFormZlsimTest, ReadsSavesReopensAndProgramsBack) {
     StartOnSimulator();
