@@ -128,5 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
                  testing::HasSubstr("missing.wex")}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The controller unplugged while wexcli reads it: the error is told, and the backup the read would
+// have replaced keeps its bytes.
+TEST_F(Wexcli, ControllerUnpluggedMidReadLeavesThePreviousBackup) {
+    ZlsimProcess zlsim({"--interval", "50", "--fill", "500", "--delay", "400"});  // a read of about 2.5 s
+    SaveImage(VariedImage(Numbering::FloorRoom), File("backup.wex").toStdString());
+    const ImageBytes backup = EncodeImage(LoadImage(File("backup.wex").toStdString()));
+    QProcess cli;
+    cli.start(WEXCLI_PATH, {"read", "--port", zlsim.Path(), "--type", "4", File("backup.wex")});
+    ASSERT_FALSE(cli.waitForFinished(1000));
+    zlsim.Kill();
+    ASSERT_TRUE(cli.waitForFinished(20'000));
+
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_THAT(cli.readAllStandardError().toStdString(), testing::HasSubstr(lang::LinkErrorMessage(3, 249)));
+    EXPECT_TRUE(EncodeImage(LoadImage(File("backup.wex").toStdString())) == backup);
+}
+
 }  // namespace
 }  // namespace wex::e2e
