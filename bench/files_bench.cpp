@@ -1,8 +1,11 @@
-// The cost of the configuration image's codec and of a load and a save through the file system.
+// The cost of the configuration image's codec, of a load and a save through the file system, of the
+// transmitter CSV export and import and of comparing two images.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "files/Compare.h"
+#include "files/TransmitterCsv.h"
 #include "files/Wexfile.h"
 #include "model/TableOps.h"
 
@@ -38,6 +41,27 @@ void SortByGroupOfAFullTable(benchmark::State& state) {
     }
 }
 BENCHMARK(SortByGroupOfAFullTable);
+
+void CsvExportOfAFullTable(benchmark::State& state) {
+    const TIOBuffer image = FullImage();
+    for (auto _ : state) benchmark::DoNotOptimize(TransmittersToCsv(image));
+}
+BENCHMARK(CsvExportOfAFullTable);
+
+void CsvImportOfAFullTable(benchmark::State& state) {
+    const TIOBuffer image = FullImage();
+    const std::string csv = TransmittersToCsv(image);
+    for (auto _ : state) benchmark::DoNotOptimize(TransmittersFromCsv(csv, image, kTransmitterCount));
+}
+BENCHMARK(CsvImportOfAFullTable);
+
+void CompareTwoImages(benchmark::State& state) {
+    const TIOBuffer a = FullImage();
+    TIOBuffer b = a;
+    b.Transmitter(250).Room = 7;
+    for (auto _ : state) benchmark::DoNotOptimize(CompareImages(a, b));
+}
+BENCHMARK(CompareTwoImages);
 
 // Save (temporary file, flush to disk, rename) then load the same file.
 void SaveAndLoad(benchmark::State& state) {

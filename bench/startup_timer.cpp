@@ -36,7 +36,7 @@ std::map<QString, int> Census(const QWidget& window) {
 
 bool WriteCensus(const QString& path) {
     wex::QtPrompter prompter;
-    const wex::TMainForm form(prompter);
+    const wex::TMainForm form(wex::LoadSettings(wex::SettingsPath()), prompter);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QTextStream out(&file);

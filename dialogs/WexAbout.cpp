@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "widgets/CaptionWidth.h"
 #include "widgets/Named.h"
 #include "lang/Wexlang.h"
 
@@ -66,6 +67,7 @@ TAboutForm::TAboutForm(QWidget* parent, int lang)
     layout->addLayout(version);
     layout->addWidget(AddressPanel);
     layout->addWidget(OkButton, 0, Qt::AlignHCenter);
+    FixSizeForCaption(this);
 }
 
 void ShowAbout(QWidget* parent, int lang) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/ButtonRow.h"
+#include "widgets/CaptionWidth.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -37,6 +38,7 @@ TMessForm::TMessForm(QWidget* parent, const QString& caption, const QString& mes
     layout->addWidget(MessLabel);
     layout->addWidget(Bevel1);
     layout->addLayout(buttons);
+    FixSizeForCaption(this);
 }
 
 bool AskConfirm(QWidget* parent, const QString& caption, const QString& message, const QString& okCaption,

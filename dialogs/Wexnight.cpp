@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 
 #include "widgets/ButtonRow.h"
+#include "widgets/CaptionWidth.h"
 #include "widgets/Named.h"
 #include "model/DayTime.h"
 #include "model/ValueTexts.h"
@@ -67,6 +68,7 @@ TNightForm::TNightForm(QWidget* parent, Configuration& config, int lang)
     layout->addWidget(ToTimeLabel, 1, 0);
     layout->addWidget(ToDateTimePicker, 1, 1);
     layout->addLayout(buttons, 2, 0, 1, 2);
+    FixSizeForCaption(this);
 }
 
 void TNightForm::NightOKClick() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/ButtonRow.h"
+#include "widgets/CaptionWidth.h"
 #include "widgets/Named.h"
 #include "lang/Wexlang.h"
 
@@ -27,6 +28,9 @@ TTimeForm::TTimeForm(QWidget* parent, int lang)
     connect(TimeOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(AbanButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The clocks arrive once the dialog is shown; each keeps room for a whole date and time.
+    for (QLabel* clock : {PCTime, ZLinkTime})
+        clock->setMinimumWidth(clock->fontMetrics().horizontalAdvance("00/00/0000 00:00:00"));
     auto* clocks = new QGridLayout(TimeBox);
     clocks->addWidget(PCLabel, 0, 0);
     clocks->addWidget(PCTime, 0, 1);
@@ -36,6 +40,7 @@ TTimeForm::TTimeForm(QWidget* parent, int lang)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TimeBox);
     layout->addLayout(buttons);
+    FixSizeForCaption(this);
 }
 
 void TTimeForm::ShowClocks(const QString& pc, const QString& zl) {

@@ -1,43 +1,38 @@
-// The text dump of an image: one "Name=value" line per field, in record order.
-//   integers      decimal
-//   dates, times  %.17g, so that the text reads back as the same double
-//   short strings their shown text (the first N characters at most) in UTF-8; the length byte
-//                 and the filler are not shown. "\" shows as "\\" and control characters as
-//                 "\xHH", so every field stays on its line and the text stays unambiguous.
-//   Reserved      the 66 bytes in hexadecimal
+// The text dump of an image: one "Name=value" line per field, in record order (FieldText.h).
 #include <cstdio>
 #include <ostream>
-#include <type_traits>
 
+#include "files/FieldText.h"
 #include "files/Wexfile.h"
 #include "model/Cp1252.h"
 #include "model/ImageLayout.h"
 
 namespace wex {
-namespace {
 
-std::string Hex(unsigned char byte) {
+std::string HexByte(unsigned char byte) {
     char buf[3];
     std::snprintf(buf, sizeof buf, "%02x", byte);
     return buf;
 }
 
-std::string Escaped(const std::string& bytes) {
+std::string EscapedText(const std::string& cp1252) {
     std::string out;
-    for (const char c : bytes) {
+    for (const char c : cp1252) {
         const auto b = static_cast<unsigned char>(c);
         if (c == '\\') out += "\\\\";
-        else if (b < 0x20 || b == 0x7F) out += "\\x" + Hex(b);
+        else if (b < 0x20 || b == 0x7F) out += "\\x" + HexByte(b);
         else out += c;
     }
     return Cp1252ToUtf8(out);
 }
 
-std::string RoundTrip(double value) {
+std::string RoundTripText(double value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.17g", value);
     return buf;
 }
+
+namespace {
 
 class DumpVisitor {
 public:
@@ -47,17 +42,7 @@ public:
 
     template <class T>
     void Field(const FieldName& name, const T& value) {
-        out_ << name.Text() << '=';
-        if constexpr (IsShortString<T>) {
-            out_ << Escaped(value.Bytes());
-        } else if constexpr (std::is_floating_point_v<T>) {
-            out_ << RoundTrip(value);
-        } else if constexpr (std::is_integral_v<T>) {
-            out_ << +value;  // promoted, so a byte prints as a number
-        } else {
-            for (const std::uint8_t b : value) out_ << Hex(b);
-        }
-        out_ << '\n';
+        out_ << name.Text() << '=' << FieldText(value) << '\n';
     }
 
 private:

@@ -2,19 +2,10 @@
 #include <algorithm>
 
 #include "files/Wexfile.h"
+#include "model/Utf8Text.h"
 
 namespace wex {
 namespace {
-
-// Byte length of the first n characters of UTF-8 text.
-std::size_t PrefixBytes(const std::string& text, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t chars = 0; i < text.size(); ++i) {
-        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (starts && chars++ == n) break;
-    }
-    return i;
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -34,7 +25,7 @@ std::string LastFileCaption(const std::string& path) {
     // The folder's first seven characters, cut after the third when there are more than three:
     // only the first three can ever show.
     const std::string folder = Lower(FolderOf(path));
-    const std::size_t third = PrefixBytes(folder, 3);
+    const std::size_t third = Utf8PrefixBytes(folder, 3);
     // The ellipsis ends with the path's own separator: "\" for a Windows path.
     const std::string head = third < folder.size() ? folder.substr(0, third) + "..." + folder.back() : folder;
     return head + Lower(FileNameOf(path));

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kTransmitterEntries = 500;
 
+constexpr const char* kMoveTransmitter[4] = {"Déplacer l'émetteur", "Sender verschieben", "", "Move transmitter"};
+
 }  // namespace
 
 const char* TransmitterTypeName(int lang, int type) {
@@ -25,5 +27,7 @@ std::string DuplicateCodeMessage(int lang, int duplicate) {
     return std::string(texts.CodeExists) + "\r" + (ack ? texts.DuplicateAckTransmitter : texts.DuplicateTransmitter) +
            std::to_string(ack ? duplicate - kTransmitterEntries : duplicate);
 }
+
+const char* MoveTransmitterStep(int lang) { return kMoveTransmitter[TableRow(lang)]; }
 
 }  // namespace wex::lang

@@ -13,4 +13,7 @@ const char* TransmitterTypeName(int lang, int type);
 // the acknowledgement number (above 500).
 std::string DuplicateCodeMessage(int lang, int duplicate);
 
+// The name of the step that drags a transmitter to another row, as the undo history shows it.
+const char* MoveTransmitterStep(int lang);
+
 }  // namespace wex::lang

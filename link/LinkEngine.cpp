@@ -1,6 +1,7 @@
 // Supervision of the controller's status datagrams, reading, and the link error routine.
 #include "link/LinkEngine.h"
 
+#include <utility>
 
 #include "model/Cp1252.h"
 
@@ -125,8 +126,16 @@ bool LinkEngine::CheckZLType() {
 }
 
 void LinkEngine::StartReading() {
+    readInto_ = nullptr;
+    readFinished_ = {};
     operation_ = Operation::Reading;
     port_.StartTimer(kTicksTransfer);
+}
+
+void LinkEngine::StartReadingInto(TIOBuffer& into, std::function<void()> finished) {
+    StartReading();
+    readInto_ = &into;
+    readFinished_ = std::move(finished);
 }
 
 ControllerCaps LinkEngine::Caps() const {
@@ -189,7 +198,7 @@ void LinkEngine::AnswerStatus() {
 void LinkEngine::ReceiveDataBlock() {
     const auto frame = assembler_.Frame();
     datagram_.Load(frame.first(frame.size() - 2));
-    const bool valid = ParseDatagram(datagram_, config_.image);
+    const bool valid = ParseDatagram(datagram_, readInto_ ? *readInto_ : config_.image);
     CountProgress();
     if (!valid) {
         LinkError(LinkErrorCode::WrongData);
@@ -215,8 +224,11 @@ void LinkEngine::EndReading() {
     view_.SetBusyCursor(false);
     port_.StartTimer(kTicksIdle);
     Send(datagram::StatusAnswer);
-    view_.ConfigurationChanged();
+    const auto finished = std::exchange(readFinished_, {});
+    readInto_ = nullptr;
+    if (!finished) view_.ConfigurationChanged();
     view_.ShowLinkMessage(LinkMessage::ReadingDone);
+    if (finished) finished();
 }
 
 void LinkEngine::LinkError(LinkErrorCode code) {
@@ -233,6 +245,8 @@ void LinkEngine::LinkError(LinkErrorCode code) {
 // timer keeps running, and they must find the exchange already ended, not resume or fail it again.
 void LinkEngine::AbandonOperation(LinkErrorCode code) {
     operation_ = Operation::Idle;
+    readInto_ = nullptr;
+    readFinished_ = {};
     awaiting_ = Awaiting::Nothing;
     step_ = 255;
     view_.ShowLinkMessage(LinkMessage::None);

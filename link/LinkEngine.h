@@ -49,6 +49,9 @@ public:
     // Commands; each starts at the next status datagram.
     bool CheckZLType();  // shows the type error box itself
     void StartReading();
+    // A read into `into`, the configuration staying as it is (verifying the controller against
+    // it); `finished` runs at the end of the read in place of the redisplay.
+    void StartReadingInto(TIOBuffer& into, std::function<void()> finished);
     void StartProgramming(int usedTransmitters);
     void StartSettingClock();
     void SetClockDialogOpen(bool open) { clockDialogOpen_ = open; }
@@ -108,6 +111,8 @@ private:
     int nextTransmitter_ = 1;
     int usedTransmitters_ = 0;
     int progress_ = 0;
+    TIOBuffer* readInto_ = nullptr;  // nullptr: the configuration's image
+    std::function<void()> readFinished_;
     // The answer the running exchange waits for.
     Awaiting awaiting_ = Awaiting::Nothing;
 };

@@ -8,7 +8,6 @@ namespace wex {
 namespace {
 
 constexpr int kLastStep = 5;
-constexpr int kRecordsPerDatagram = 4;
 
 }  // namespace
 
@@ -64,9 +63,9 @@ void LinkEngine::SendGeneral() {
 
 void LinkEngine::SendTransmitters() {
     TDataGram& d = Begin(datagram::Transmitters);
-    for (int i = 0; i < kRecordsPerDatagram; ++i) AddTransmitterItem(d, config_.image, nextTransmitter_ + i);
+    for (int i = 0; i < datagram::kTransmittersPerDatagram; ++i) AddTransmitterItem(d, config_.image, nextTransmitter_ + i);
     Transmit();
-    nextTransmitter_ += kRecordsPerDatagram;
+    nextTransmitter_ += datagram::kTransmittersPerDatagram;
     view_.Trace(std::to_string(nextTransmitter_));
     if (nextTransmitter_ < std::min(settings_.TXs, kTransmitterCount)) return;
     view_.Trace("Fin envoi 22");

@@ -16,6 +16,7 @@ inline constexpr std::uint8_t SlavesLow = 24;
 inline constexpr std::uint8_t ProgramEnd = 25;
 inline constexpr std::uint8_t SlavesHigh = 26;
 inline constexpr std::uint8_t SetClock = 30;
+inline constexpr int kTransmittersPerDatagram = 4;  // the records each Transmitters datagram carries
 
 // From the controller. The controller decides which items each data block carries.
 inline constexpr std::uint8_t DataBlock1 = 111;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Utf8Text.h"
+
 namespace wex {
 namespace {
 
@@ -39,20 +41,6 @@ char CodePointToByte(char32_t cp) {
     if (cp < 0xA0) return ByteToCodePoint(static_cast<unsigned char>(cp)) == cp ? static_cast<char>(cp) : '?';
     const auto it = std::find(kHigh.begin(), kHigh.end(), cp);
     return it != kHigh.end() ? static_cast<char>(0x80 + (it - kHigh.begin())) : '?';
-}
-
-// Decodes one UTF-8 sequence at text[i]; returns its length, 0 when malformed.
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > text.size()) return 0;
-    cp = len == 1 ? b : b & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    return len;
 }
 
 }  // namespace

@@ -5,17 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
-#include "model/Cp1252.h"
 #include "model/SafeWrite.h"
+#include "model/SystemText.h"
 #include "model/Utf8Path.h"
+#include "model/Utf8Text.h"
 #include "lang/Wexlang.h"
 
-// Byte mode: the Windows-1252 bytes of the file pass through SimpleIni unchanged, and no Unicode
-// converter has to be linked. Debian's header keeps the template bodies behind SI_IMPLEMENTATION
-// (its shared library is built for ICU), so they are compiled here and nothing extra is linked.
+// Byte mode: the file is turned into UTF-8 before SimpleIni sees it and back into the system's
+// encoding after, so no Unicode converter has to be linked. Debian's header keeps the template
+// bodies behind SI_IMPLEMENTATION (its shared library is built for ICU), so they are compiled here
+// and nothing extra is linked.
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
@@ -35,9 +38,10 @@ std::string NumberedKey(std::string_view name, std::size_t index) {
     return std::string(name) + std::to_string(index + 1);
 }
 
-// Case-insensitive keys, no multi-line values and "key=value" as Windows writes them.
+// Case-insensitive keys, no multi-line values and "key=value" as Windows writes them. A key given
+// twice is kept twice, so that the first can win on reading as it does for Windows' own reader.
 struct SettingsIni : Ini {
-    SettingsIni() { SetSpaces(false); }
+    SettingsIni() : Ini(false, true, false) { SetSpaces(false); }
 };
 
 // A missing file leaves the ini empty; false when the file exists but cannot be read.
@@ -51,28 +55,42 @@ bool LoadExisting(Ini& ini, const std::string& path) {
     if (!in) return false;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return false;
-    ini.LoadData(bytes.data(), bytes.size());
+    const std::string text = SystemTextToUtf8(bytes);
+    ini.LoadData(text.data(), text.size());
     return true;
 }
 
 // ---- reading ----
 
-// A value cut short may end in a blank; the file cannot hold one there, so it goes now rather than
-// on the next start.
+// A value cut short may end in a blank; it goes now rather than when the file is next read.
 std::string_view WithoutTrailingBlanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(" \t") + 1);
 }
 
-std::string ReadText(const Ini& ini, const char* section, const std::string& key, const std::string& fallback,
-                     std::size_t maxChars = std::string_view::npos) {
-    const char* raw = ini.GetValue(section, key.c_str(), nullptr);
-    // Windows-1252 has one byte per character, so the cut can be made before conversion.
-    return raw ? Cp1252ToUtf8(WithoutTrailingBlanks(std::string_view(raw).substr(0, maxChars))) : fallback;
+bool IsQuoted(std::string_view text) {
+    return text.size() >= 2 && text.front() == text.back() && (text.front() == '"' || text.front() == '\'');
 }
 
-// Only a whole decimal number counts; anything else keeps the fallback.
+// A value as Windows' reader gives it: the first of a key given twice, without the quotes that
+// enclose it.
+std::optional<std::string_view> RawValue(const Ini& ini, const char* section, const std::string& key) {
+    const char* found = ini.GetValue(section, key.c_str(), nullptr);
+    if (!found) return std::nullopt;
+    const std::string_view raw(found);
+    return IsQuoted(raw) ? raw.substr(1, raw.size() - 2) : raw;
+}
+
+std::string ReadText(const Ini& ini, const char* section, const std::string& key, const std::string& fallback,
+                     std::size_t maxChars = std::string_view::npos) {
+    const std::optional<std::string_view> raw = RawValue(ini, section, key);
+    return raw ? std::string(WithoutTrailingBlanks(raw->substr(0, Utf8PrefixBytes(*raw, maxChars)))) : fallback;
+}
+
+// Only a whole decimal number, with its sign if any, counts; anything else keeps the fallback.
 int ReadInt(const Ini& ini, const char* section, const std::string& key, int fallback) {
-    const std::string_view raw = ini.GetValue(section, key.c_str(), "");
+    std::string_view raw = RawValue(ini, section, key).value_or("");
+    // from_chars takes no '+'
+    if (raw.size() > 1 && raw[0] == '+' && raw[1] >= '0' && raw[1] <= '9') raw.remove_prefix(1);
     int value = 0;
     const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
     return ec == std::errc{} && end == raw.data() + raw.size() ? value : fallback;
@@ -89,7 +107,7 @@ int GridWidth(int stored) { return stored >= 30 && stored <= 150 ? stored : 30; 
 // The access-code dialog compares against two decimal digits; a stored value of any other shape
 // keeps the default rather than locking the acknowledgement setting away.
 std::string ReadAccessCode(const Ini& ini, const std::string& fallback) {
-    const std::string_view code = ini.GetValue(kConfig, "AccessCode", "");
+    const std::string_view code = RawValue(ini, kConfig, "AccessCode").value_or("");
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     return code.size() == 2 && digit(code[0]) && digit(code[1]) ? std::string(code) : fallback;
 }
@@ -132,8 +150,27 @@ void ReadPorts(const Ini& ini, ProgramSettings& s) {
 // A line break would end the value and turn the rest into keys of its own.
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
+// The key as the file spells it: an update keeps a hand-written "lang" as it is.
+std::string StoredKey(const Ini& ini, const char* section, const std::string& key) {
+    Ini::TNamesDepend keys;
+    ini.GetAllKeys(section, keys);
+    const Ini::Entry::KeyOrder before;
+    for (const Ini::Entry& stored : keys)
+        if (!before(stored, Ini::Entry(key.c_str())) && !before(Ini::Entry(key.c_str()), stored)) return stored.pItem;
+    return key;
+}
+
+// Blanks at either end would be lost on reading, and so would quotes around the whole value:
+// such a value goes between quotes of its own, which the reader takes off again.
+std::string AsStored(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool protect = !text.empty() && (blank(text.front()) || blank(text.back()) || IsQuoted(text));
+    return protect ? '"' + std::string(text) + '"' : std::string(text);
+}
+
 void WriteText(Ini& ini, const char* section, const std::string& key, std::string_view text) {
-    ini.SetValue(section, key.c_str(), Utf8ToCp1252(FirstLine(text)).c_str());
+    // Replaces every copy of a key given twice by the one value.
+    ini.SetValue(section, StoredKey(ini, section, key).c_str(), AsStored(FirstLine(text)).c_str(), nullptr, true);
 }
 
 void WriteInt(Ini& ini, const char* section, const std::string& key, int value) {
@@ -196,9 +233,7 @@ std::string EnvironmentValue(const char* name) {
     const std::string_view narrowName(name);
     const std::wstring wideName(narrowName.begin(), narrowName.end());
     const wchar_t* value = _wgetenv(wideName.c_str());
-    if (!value) return "";
-    const std::u8string utf8 = std::filesystem::path(value).u8string();
-    return std::string(utf8.begin(), utf8.end());
+    return value ? Utf8OfPath(value).value_or("") : "";
 #else
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -208,10 +243,15 @@ std::string EnvironmentValue(const char* name) {
 }  // namespace
 
 std::string SettingsFolder() {
-    if (const std::string appData = EnvironmentValue("APPDATA"); !appData.empty()) return appData + "/Wex/";
-    if (const std::string config = EnvironmentValue("XDG_CONFIG_HOME"); !config.empty()) return config + "/Wex/";
+#ifdef _WIN32
+    const std::string wex = "\\Wex\\";
+#else
+    const std::string wex = "/Wex/";
+#endif
+    if (const std::string appData = EnvironmentValue("APPDATA"); !appData.empty()) return appData + wex;
+    if (const std::string config = EnvironmentValue("XDG_CONFIG_HOME"); !config.empty()) return config + wex;
     const std::string home = EnvironmentValue("HOME");
-    return (home.empty() ? std::string(".config") : home + "/.config") + "/Wex/";
+    return (home.empty() ? std::string(".config") : home + "/.config") + wex;
 }
 
 std::string SettingsPath() { return SettingsFolder() + "WEX5.INI"; }
@@ -238,7 +278,7 @@ std::string SaveSettings(const std::string& path, const ProgramSettings& setting
     WritePorts(ini, settings);
     std::string data;
     if (ini.Save(data) < 0) return "The settings could not be formatted";
-    return WriteFileReplacing(path, data);
+    return WriteFileReplacing(path, Utf8ToSystemText(data));
 }
 
 std::string ComDeviceName(const ProgramSettings& settings, int n) {

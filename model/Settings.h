@@ -1,6 +1,6 @@
 #pragma once
 // The program's own settings, read once at start and written once at exit (file "WEX5.INI").
-// Strings are UTF-8 in memory; the file holds Windows-1252.
+// Strings are UTF-8 in memory; the file is text in the system's encoding (model/SystemText.h).
 #include <array>
 #include <string>
 

@@ -1,8 +1,10 @@
 #pragma once
 // File names are UTF-8 std::strings throughout the program. A std::filesystem::path made from a
 // plain std::string would read it in the Windows ANSI code page instead, and a folder named
-// "Données" would no longer be found; every file open and rename goes through PathOf.
+// "Łódź" would no longer be found; every file open and rename goes through PathOf, and every
+// name the system hands over comes back through Utf8OfPath.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace wex {
@@ -10,5 +12,9 @@ namespace wex {
 inline std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
+
+// The UTF-8 form of a name from the system; nullopt when it has none (on Windows, a name may hold
+// a UTF-16 surrogate without its pair). Elsewhere a name's bytes are taken as they are.
+std::optional<std::string> Utf8OfPath(const std::filesystem::path& path);
 
 }  // namespace wex

@@ -4,6 +4,10 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "ui/AckPage.h"
+#include "ui/AdvancedPage.h"
+#include "ui/FilterPage.h"
+#include "ui/GeneralPage.h"
 #include "ui/StatisticsPage.h"
 #include "lang/Wexlang.h"
 #include "ui/Wexmain.h"
@@ -11,13 +15,18 @@
 namespace wex {
 
 void TMainForm::ApplyLanguage() {
+    qtTranslations_.Use(Lang());
     ApplyMenuLanguage();
     const lang::MainTexts& texts = lang::Main(Lang());
     const char* pages[] = {texts.PageGeneral,      texts.PageAdvanced,        texts.PagePagerSettings,
                            texts.PageTransmitters, texts.PageAckTransmitters, texts.PageRelayUnits,
                            texts.PageStatistics};
     for (int i = 0; i < MainTabs->count(); ++i) MainTabs->setTabText(i, pages[i]);
+    GeneralSheet->ApplyLanguage();
+    AdvancedSheet->ApplyLanguage();
+    FilterSheet->ApplyLanguage();
     StatisticsSheet->ApplyLanguage(Lang());
+    AckSheet->ApplyLanguage();
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
 }
 
@@ -40,6 +49,7 @@ void TMainForm::ApplyMenuLanguage() {
     General->setText(texts.General);
     CableComNone->setText(texts.CableComNone);
     About->setText(texts.About);
+    ApplyCompareMenuLanguage();
 }
 
 }  // namespace wex

@@ -1,13 +1,40 @@
 #pragma once
-// The General page: numbering mode, controller language, RS-232 function and pager type.
-#include <QWidget>
+// The General page: controller language, numbering mode, four-digit rooms, localisation, event
+// memory, RS-232 function and pager type, alarm-management identifiers, floor/room acknowledgement.
+#include "ui/ParameterPage.h"
 
 namespace wex {
 
-class GeneralPage : public QWidget {
+class GeneralPage : public ParameterPage {
     Q_OBJECT
 public:
-    explicit GeneralPage(QWidget* parent = nullptr);
+    GeneralPage(PageContext context, QWidget* parent = nullptr);
+
+    // Labels and the lists whose items depend on the language (the pager list also on the type).
+    void ApplyLanguage();
+    // Every value from the image, the controller languages of the configured type included.
+    void Display(const TIOBuffer& image);
+    // Enabling by controller type, numbering mode and the RS-232 function list.
+    void EnableControls(const TIOBuffer& image);
+
+    QLabel* LangLabel;
+    QComboBox* LangCombo;
+    QLabel* ModeLabel;
+    QComboBox* ModeCombo;
+    QLabel* ExtNumberingLabel;
+    QComboBox* ExtNumberingCombo;
+    QLabel* LocalizationModeLabel;
+    QComboBox* LocalizationModeCombo;
+    QLabel* NumberofEventBufferLabel;
+    QComboBox* NumberofEventBufferCombo;
+    QLabel* RS232FunctionLabel;
+    QComboBox* RS232FunctionCombo;
+    QLabel* PagerTypeLabel;
+    QComboBox* PagerCombo;
+    QLabel* AlarmManageSoftIDCodeLabel;
+    QComboBox* AlarmManageSoftIDCodeCombo;
+    QLabel* AcknowledgeFLROLabel;
+    QComboBox* AcknowledgeFLROCombo;
 };
 
 }  // namespace wex

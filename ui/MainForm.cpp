@@ -8,7 +8,9 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 
+#include "widgets/LeftElidedLabel.h"
 #include "widgets/Named.h"
 #include "ui/AckPage.h"
 #include "ui/AdvancedPage.h"
@@ -36,8 +38,7 @@ QLabel* BoldLabel(const char* name, QWidget* parent, Qt::Alignment alignment) {
     return label;
 }
 
-QLabel* StatusPanel(const char* name, int width) {
-    auto* panel = Named<QLabel>(name);
+QLabel* StatusPanel(QLabel* panel, int width) {
     panel->setFixedWidth(width);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);  // the link state shows in the panel's colour
@@ -46,8 +47,8 @@ QLabel* StatusPanel(const char* name, int width) {
 
 }  // namespace
 
-TMainForm::TMainForm(Prompter& prompter)
-    : settings_(LoadSettings(SettingsPath())), files_(config_, settings_), prompter_(prompter) {
+TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter)
+    : settings_(std::move(settings)), files_(config_, settings_), prompter_(prompter) {
     setWindowTitle(kProgramTitle);
     BuildWindow();
     config_.SetRules([this](TIOBuffer& image) { ApplyDisplayRules(image); });
@@ -95,16 +96,29 @@ void TMainForm::BuildNotebook() {
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(MainTabs);
     MainTabs->tabBar()->setStyle(tabStyle);
-    GeneralSheet = new GeneralPage;
-    AdvancedSheet = new AdvancedPage;
-    FilterSheet = new FilterPage;
-    TransmittersSheet = new TransmittersPage;
-    AckSheet = new AckPage;
-    RelaySheet = new RelayPage;
+    const PageContext context{config_, settings_, prompter_};
+    GeneralSheet = new GeneralPage(context);
+    AdvancedSheet = new AdvancedPage(context);
+    FilterSheet = new FilterPage(context);
+    TransmittersSheet = new TransmittersPage(config_, settings_, prompter_);
+    AckSheet = new AckPage(config_, settings_, prompter_);
+    RelaySheet = new RelayPage(config_, settings_);
     StatisticsSheet = new StatisticsPage;
     for (QWidget* page : std::initializer_list<QWidget*>{GeneralSheet, AdvancedSheet, FilterSheet, TransmittersSheet,
                                                          AckSheet, RelaySheet, StatisticsSheet})
         MainTabs->addTab(page, QString());  // captions come with the language
+    for (ParameterPage* page : std::initializer_list<ParameterPage*>{GeneralSheet, AdvancedSheet, FilterSheet})
+        connect(page, &ParameterPage::Changed, this, &TMainForm::ParametersChanged);
+    // Every change of page redraws the window: the transmitter grid's headers follow the numbering mode.
+    connect(MainTabs, &QTabWidget::currentChanged, this, &TMainForm::DisplayConfiguration);
+    for (TablePage* page : std::initializer_list<TablePage*>{TransmittersSheet, AckSheet}) {
+        connect(page, &TablePage::Redisplay, this, &TMainForm::DisplayConfiguration);
+        connect(page, &TablePage::EditorClosed, this, [this] {
+            DisplayConfiguration();
+            ShowMessFileName();
+        });
+        connect(page, &TablePage::Hint, this, [this](const QString& text) { MessPanel->setText(text); });
+    }
     connect(StatisticsSheet->NoteButton, &QPushButton::clicked, this, &TMainForm::NoteButtonClick);
     connect(StatisticsSheet, &StatisticsPage::Image1DblClick, this, &TMainForm::Image1DblClick);
 }
@@ -113,8 +127,9 @@ void TMainForm::BuildStatusBar() {
     MPanelBot = Named<QStatusBar>("MPanelBot");
     MPanelBot->setSizeGripEnabled(false);
     MPanelBot->setFixedHeight(kStatusHeight);
-    MessPanel = StatusPanel("MessPanel", 208);
-    CableComPanel = StatusPanel("CableComPanel", 263);
+    MessPanel = Named<LeftElidedLabel>("MessPanel");
+    StatusPanel(MessPanel, 208);
+    CableComPanel = StatusPanel(Named<QLabel>("CableComPanel"), 263);
     MPanelBot->addWidget(MessPanel);
     MPanelBot->addWidget(CableComPanel);
     setStatusBar(MPanelBot);

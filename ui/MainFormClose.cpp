@@ -6,13 +6,14 @@
 
 #include "link/qt/SerialLink.h"
 #include "widgets/Prompter.h"
+#include "ui/TransmittersPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
 namespace {
 
-// The reason the settings could not be written, empty when they were. A fault of the settings
-// layer must not end the program before the user has been offered to save the configuration.
+// The reason the settings could not be written, empty when they were: a fault of the settings
+// layer is shown, and the program still closes its port.
 std::string WriteSettings(const ProgramSettings& settings) {
     try {
         return SaveSettings(SettingsPath(), settings);
@@ -31,7 +32,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (Printing()) {
+    // A read or programming ends within its time-outs; the image it is filling or sending is not
+    // offered for saving half-way, nor is its port closed under it.
+    if (Printing() || ExchangeRunning()) {
         Beep();
         event->ignore();
         return;
@@ -40,16 +43,20 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The previous settings file stays as it was when writing fails; the user learns which file
-// and why, and is still offered to save the configuration.
+bool TMainForm::ExchangeRunning() { return link_ && Engine().operation() != Operation::Idle; }
+
+// The settings are written after the save-changes question, so that a file saved through Save As
+// there reaches the recent files and the last folder. The previous settings file stays as it was
+// when writing fails; the user learns which file and why.
 void TMainForm::CloseProgram() {
     closing_ = true;
+    AskSaveChanges();
+    TransmittersSheet->StoreColumnWidths();
     if (const std::string error = WriteSettings(settings_); !error.empty())
         prompter_.Error(kProgramTitle, QString("The settings could not be saved to %1: %2")
                                            .arg(QDir::toNativeSeparators(QString::fromStdString(SettingsPath())),
                                                 QString::fromStdString(error)));
-    AskSaveChanges();
-    if (Engine().PortOpen()) link_->ClosePort();
+    if (link_ && Engine().PortOpen()) link_->ClosePort();
     QCoreApplication::quit();
 }
 

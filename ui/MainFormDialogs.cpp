@@ -16,6 +16,8 @@ void TMainForm::NoteButtonClick() {
     ShowMessFileName();
 }
 
-void TMainForm::Image1DblClick() { trace_->show(); }
+void TMainForm::Image1DblClick() {
+    if (trace_) trace_->show();
+}
 
 }  // namespace wex

@@ -1,7 +1,12 @@
 // DisplayConfiguration: the whole window redrawn from the image, page by page.
 #include <QLabel>
 
+#include "ui/AckPage.h"
+#include "ui/RelayPage.h"
+#include "ui/AdvancedPage.h"
+#include "ui/ParameterRules.h"
 #include "ui/StatisticsPage.h"
+#include "ui/TransmittersPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -16,8 +21,7 @@ QString ControllerTypeText(int typeZL) {
 }  // namespace
 
 void TMainForm::ApplyDisplayRules(TIOBuffer& image) const {
-    // A Zorvalink 3 has no four-character room numbers.
-    if (settings_.TypeZL == 3) image.ExtNumbering = 0;
+    rules::ApplyParameterRules(image, settings_.TypeZL);
 }
 
 void TMainForm::DisplayConfiguration() {
@@ -25,10 +29,18 @@ void TMainForm::DisplayConfiguration() {
     const TIOBuffer& image = config_.image;
     FileValueLabel->setText(QString::fromStdString(FileNameOf(files_.CurrentFileName())));
     StatisticsSheet->DisplayNoteButton(Lang());
+    // A new image, or the same one after a command: the access code is asked again.
+    AdvancedSheet->LockCode();
+    ShowParameterValues();
     StatisticsSheet->DisplayDates(image);
     // Before the link exists no controller is known.
     StatisticsSheet->DisplayVersion(Lang(), link_ ? Engine().ZLVersion() : std::string());
     ZorvalinkTypeValueLabel->setText(ControllerTypeText(settings_.TypeZL));
+    EnableParameterControls();
+    RelaySheet->Display();
+    TransmittersSheet->Display();
+    AckSheet->Display();
+    StatisticsSheet->DisplayCounters(Lang(), image);
 }
 
 }  // namespace wex

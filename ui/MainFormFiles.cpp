@@ -107,7 +107,9 @@ void TMainForm::ShowFileName() {
 }
 
 void TMainForm::ShowMessFileName() {
-    MessPanel->setText(" " + QString::fromStdString(files_.CurrentFileName()).toLower());
+    const QString path = QString::fromStdString(files_.CurrentFileName());
+    MessPanel->setText(" " + path.toLower());
+    MessPanel->setToolTip(path);
 }
 
 }  // namespace wex

@@ -13,6 +13,7 @@ namespace wex {
 LinkEngine& TMainForm::Engine() { return link_->Engine(); }
 
 void TMainForm::ReadZLClick() {
+    if (!link_) return;
     const lang::MainTexts& texts = lang::Main(Lang());
     if (!prompter_.ConfirmOkCancel(texts.ConfirmationTitle, texts.ConfirmRead)) return;
     if (!CheckZLType()) return;
@@ -23,6 +24,7 @@ void TMainForm::ReadZLClick() {
 // The programming stamps and the quiet re-save follow when the transfer has ended
 // (ProgrammingFinished).
 void TMainForm::WriteZLClick() {
+    if (!link_) return;
     const lang::MainTexts& texts = lang::Main(Lang());
     const bool fiveHundredOnType3 = settings_.TypeZL == 3 && settings_.TXs == 500;
     if (!prompter_.ConfirmOkCancel(texts.ConfirmationTitle,
@@ -39,6 +41,7 @@ void TMainForm::WriteZLClick() {
 }
 
 void TMainForm::TimeZLClick() {
+    if (!link_) return;
     Engine().SetClockDialogOpen(true);
     Beep();
     const bool setClock = prompter_.SetDateAndTime(Lang());
@@ -46,17 +49,19 @@ void TMainForm::TimeZLClick() {
     if (setClock) Engine().StartSettingClock();
 }
 
-void TMainForm::CableComClick(int port) { link_->SelectPort(port); }
+void TMainForm::CableComClick(int port) {
+    if (link_) link_->SelectPort(port);
+}
 
-bool TMainForm::CheckZLType() { return Engine().CheckZLType(); }
+bool TMainForm::CheckZLType() { return link_ && Engine().CheckZLType(); }
 
 void TMainForm::CheckNumberOfAckTXAgainstZL() {
-    if (OnlyFiveAckTransmittersNotice(config_.image, Engine().Caps()))
+    if (link_ && OnlyFiveAckTransmittersNotice(config_.image, Engine().Caps()))
         prompter_.Information(kProgramTitle, lang::Main(Lang()).OnlyFiveAckTransmitters);
 }
 
 void TMainForm::CheckZLVersionForNewParams() {
-    if (NewParamsNotSupportedNotice(Engine().Caps()))
+    if (link_ && NewParamsNotSupportedNotice(Engine().Caps()))
         prompter_.Information(kProgramTitle, lang::Main(Lang()).NewParamsNotSupported);
 }
 

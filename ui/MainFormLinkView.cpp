@@ -69,7 +69,7 @@ void TMainForm::ShowPortError(const std::string& description) {
 }
 
 void TMainForm::EnableLinkCommands(bool enabled) {
-    for (QAction* command : {ReadZL, WriteZL, TimeZL}) command->setEnabled(enabled);
+    for (QAction* command : {ReadZL, WriteZL, VerifyZL, TimeZL}) command->setEnabled(enabled);
 }
 
 void TMainForm::ShowClocks(const std::string& pcTime, const std::string& zlClock) {
@@ -89,6 +89,8 @@ void TMainForm::ProgrammingFinished() {
     StatisticsSheet->ShowProgrammed(config_.image, settings_.DatUS);
 }
 
-void TMainForm::Trace(const std::string& line) { trace_->AddLine(QString::fromStdString(line)); }
+void TMainForm::Trace(const std::string& line) {
+    if (trace_) trace_->AddLine(QString::fromStdString(line));
+}
 
 }  // namespace wex

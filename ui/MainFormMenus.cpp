@@ -51,6 +51,10 @@ QMenu* TMainForm::BuildFileMenu() {
     SaveFile = AddItem(Fichier, "SaveFile", this, &TMainForm::SaveFileClick);
     SaveFileAs = AddItem(Fichier, "SaveFileAs", this, &TMainForm::SaveFileAsClick);
     Fichier->addSeparator();
+    CompareFile = AddItem(Fichier, "CompareFile", this, &TMainForm::CompareFileClick);
+    ExportCsv = AddItem(Fichier, "ExportCsv", this, &TMainForm::ExportCsvClick);
+    ImportCsv = AddItem(Fichier, "ImportCsv", this, &TMainForm::ImportCsvClick);
+    Fichier->addSeparator();
     PrintFile = AddItem(Fichier, "PrintFile", this, &TMainForm::PrintFileClick);
     Fichier->addSeparator();
     LastFile1 = AddItem(Fichier, "LastFile1", this, [this] { LastFileClick(1); });
@@ -64,6 +68,7 @@ QMenu* TMainForm::BuildProgrammingMenu() {
     Commun = AddMenu(this, "Commun");
     ReadZL = AddItem(Commun, "ReadZL", this, &TMainForm::ReadZLClick);
     WriteZL = AddItem(Commun, "WriteZL", this, &TMainForm::WriteZLClick);
+    VerifyZL = AddItem(Commun, "VerifyZL", this, &TMainForm::VerifyZLClick);
     TimeZL = AddItem(Commun, "TimeZL", this, &TMainForm::TimeZLClick);
     EnableLinkCommands(false);  // until the controller answers
     return Commun;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "dialogs/Wexdiff.h"
 #include "dialogs/Wexmess.h"
 #include "dialogs/Wexpwd.h"
 #include "dialogs/Wextime.h"
@@ -34,6 +35,12 @@ void QtPrompter::Information(const QString& title, const QString& message) {
 
 void QtPrompter::Error(const QString& title, const QString& message) { QMessageBox::critical(parent_, title, message); }
 
+// Shown over the dialog that asked, which stays open behind it.
+void QtPrompter::Warning(const QString& title, const QString& message) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QMessageBox::warning(modal ? modal : parent_, title, message);
+}
+
 bool QtPrompter::AccessCode(int lang, const QString& accessCode) { return AskAccessCode(parent_, lang, accessCode); }
 
 std::optional<QString> QtPrompter::OpenFileName(int lang, const QString& folder) {
@@ -42,6 +49,10 @@ std::optional<QString> QtPrompter::OpenFileName(int lang, const QString& folder)
 
 std::optional<QString> QtPrompter::SaveFileName(int lang, const QString& folder) {
     return fileForms_->RunSaveDialog(lang, folder);
+}
+
+std::optional<QString> QtPrompter::OtherFileName(OtherFile kind, int lang, const QString& folder) {
+    return fileForms_->RunOtherDialog(kind, lang, folder);
 }
 
 std::optional<QString> QtPrompter::ReportFileName(int lang, const QString& folder, const QString& suggestedName) {
@@ -64,6 +75,10 @@ bool QtPrompter::SetDateAndTime(int lang) {
 
 void QtPrompter::ShowClocks(const QString& pcTime, const QString& zlClock) {
     if (clockDialog_) clockDialog_->ShowClocks(pcTime, zlClock);
+}
+
+void QtPrompter::ShowDifferences(int lang, const QString& heading, const QStringList& lines) {
+    ShowDifferencesDialog(parent_, lang, heading, lines);
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }

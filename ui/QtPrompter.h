@@ -22,13 +22,16 @@ public:
     bool ConfirmOkCancel(const QString& title, const QString& message) override;
     void Information(const QString& title, const QString& message) override;
     void Error(const QString& title, const QString& message) override;
+    void Warning(const QString& title, const QString& message) override;
     bool AccessCode(int lang, const QString& accessCode) override;
     std::optional<QString> OpenFileName(int lang, const QString& folder) override;
     std::optional<QString> SaveFileName(int lang, const QString& folder) override;
+    std::optional<QString> OtherFileName(OtherFile kind, int lang, const QString& folder) override;
     std::optional<QString> ReportFileName(int lang, const QString& folder, const QString& suggestedName) override;
     bool Overwrite(int lang, const QString& path) override;
     bool SetDateAndTime(int lang) override;
     void ShowClocks(const QString& pcTime, const QString& zlClock) override;
+    void ShowDifferences(int lang, const QString& heading, const QStringList& lines) override;
     void Beep() override;
 
 private:

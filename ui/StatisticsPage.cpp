@@ -1,6 +1,8 @@
 #include "ui/StatisticsPage.h"
 
 #include <QEvent>
+#include <algorithm>
+#include <array>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include "widgets/Named.h"
 #include "model/DayTime.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangTransmitters.h"
+#include "model/RadioCode.h"
 
 namespace wex {
 namespace {
@@ -38,10 +42,66 @@ QString StampText(double date, double time, bool usDates) {
     return QString::fromStdString(FormatDate(date, usDates) + " " + FormatTimeHM(time));
 }
 
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct TableCounts {
+    std::array<int, 3> types{};  // K52/K54, fire, R27
+    int active = 0;
+    int inactive = 0;
+    int quit = 0;
+};
+
+// Acknowledgement transmitters count only while they are switched on.
+TableCounts CountTables(const TIOBuffer& image) {
+    TableCounts counts;
+    for (const TransmitterRecord& entry : image.Transmitters) {
+        if (const std::optional<TypedCode> typed = TransmitterType(entry.IDCode))
+            ++counts.types[static_cast<std::size_t>(typed->type)];
+    }
+    counts.active = static_cast<int>(std::count(image.Slaves.begin(), image.Slaves.end(), 1));
+    counts.inactive = static_cast<int>(std::count(image.Slaves.begin(), image.Slaves.end(), 3));
+    if (image.TeleQuitEnabled == 1)
+        counts.quit = static_cast<int>(kQuitTransmitterCount -
+                                       std::count(image.QuitTransmitters.begin(), image.QuitTransmitters.end(), kEmptyCode));
+    return counts;
+}
+
+QLabel* Counter(const char* name, QWidget* parent) {
+    auto* label = Named<QLabel>(name, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* Heading(const char* name, QWidget* parent) {
+    auto* label = Named<QLabel>(name, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 }  // namespace
 
 StatisticsPage::StatisticsPage(QWidget* parent)
     : QWidget(parent),
+      StatsGroup(Named<QGroupBox>("StatsGroup", this)),
+      TXLabel(Heading("TXLabel", StatsGroup)),
+      K53Label(Named<QLabel>("K53Label", "K52/K54", StatsGroup)),
+      K53Stats(Counter("K53Stats", StatsGroup)),
+      FeuLabel(Named<QLabel>("FeuLabel", StatsGroup)),
+      FeuStats(Counter("FeuStats", StatsGroup)),
+      R26Label(Named<QLabel>("R26Label", "R27", StatsGroup)),
+      R26Stats(Counter("R26Stats", StatsGroup)),
+      TotalLabel(Named<QLabel>("TotalLabel", StatsGroup)),
+      TotalStats(Counter("TotalStats", StatsGroup)),
+      SlLabel(Heading("SlLabel", StatsGroup)),
+      ActLabel(Named<QLabel>("ActLabel", StatsGroup)),
+      ActStats(Counter("ActStats", StatsGroup)),
+      InaLabel(Named<QLabel>("InaLabel", StatsGroup)),
+      InaStats(Counter("InaStats", StatsGroup)),
+      QuitLabel(Heading("QuitLabel", StatsGroup)),
+      PreLabel(Named<QLabel>("PreLabel", StatsGroup)),
+      QuitStats(Counter("QuitStats", StatsGroup)),
       DateGroup(Named<QGroupBox>("DateGroup", this)),
       ModLabel(Named<QLabel>("ModLabel", DateGroup)),
       ModLabelData(Named<QLabel>("ModLabelData", DateGroup)),
@@ -52,7 +112,7 @@ StatisticsPage::StatisticsPage(QWidget* parent)
       NoteButton(Named<QPushButton>("NoteButton", this)),
       Image1(Named<QLabel>("Image1", this)) {
     setObjectName("StatisticsPage");
-    // The left part of the page is kept for the table counters.
+    BuildStatsGroup();
     DateGroup->setGeometry(350, 8, 310, 90);
     auto* dates = new QGridLayout(DateGroup);
     dates->addWidget(ModLabel, 0, 0);
@@ -68,6 +128,54 @@ StatisticsPage::StatisticsPage(QWidget* parent)
     Image1->setGeometry(350 + 310 - kPictureSize, 178, kPictureSize, kPictureSize);
     Image1->setPixmap(Mark());
     Image1->installEventFilter(this);
+}
+
+// Each heading stands above its counters, which are indented under it.
+void StatisticsPage::BuildStatsGroup() {
+    StatsGroup->setGeometry(8, 8, 320, 240);
+    auto* grid = new QGridLayout(StatsGroup);
+    int row = 0;
+    const auto heading = [&](QLabel* label) { grid->addWidget(label, row++, 0, 1, 3); };
+    const auto counter = [&](QLabel* label, QLabel* value) {
+        grid->addWidget(label, row, 1);
+        grid->addWidget(value, row++, 2);
+    };
+    heading(TXLabel);
+    counter(K53Label, K53Stats);
+    counter(FeuLabel, FeuStats);
+    counter(R26Label, R26Stats);
+    counter(TotalLabel, TotalStats);
+    heading(SlLabel);
+    counter(ActLabel, ActStats);
+    counter(InaLabel, InaStats);
+    heading(QuitLabel);
+    counter(PreLabel, QuitStats);
+    grid->setColumnMinimumWidth(0, 16);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(2, 48);
+    grid->setRowStretch(row, 1);
+}
+
+void StatisticsPage::DisplayCounters(int lang, const TIOBuffer& image) {
+    const lang::MainTexts& texts = lang::Main(lang);
+    StatsGroup->setTitle(Text(texts.StatsGroup));
+    TXLabel->setText(Text(texts.TXLabel));
+    FeuLabel->setText(Text(lang::TransmitterTypeName(lang, kTypeFire)));
+    TotalLabel->setText(Text(texts.TotalLabel));
+    SlLabel->setText(Text(texts.SlLabel));
+    ActLabel->setText(Text(texts.SlaveActive) + ":");
+    InaLabel->setText(Text(texts.SlaveInactive) + ":");
+    QuitLabel->setText(Text(texts.QuitLabel));
+    PreLabel->setText(Text(texts.PreLabel));
+
+    const TableCounts counts = CountTables(image);
+    K53Stats->setNum(counts.types[kTypeK52]);
+    FeuStats->setNum(counts.types[kTypeFire]);
+    R26Stats->setNum(counts.types[kTypeR27]);
+    TotalStats->setNum(counts.types[0] + counts.types[1] + counts.types[2]);
+    ActStats->setNum(counts.active);
+    InaStats->setNum(counts.inactive);
+    QuitStats->setNum(counts.quit);
 }
 
 void StatisticsPage::ApplyLanguage(int lang) {

@@ -1,6 +1,6 @@
 #pragma once
-// The Statistics page: the date box, the controller version box, the project notes button and the
-// picture whose double click reveals the trace window.
+// The Statistics page: what the tables hold, the date box, the controller version box, the project
+// notes button and the picture whose double click reveals the trace window.
 #include <QWidget>
 #include <string>
 
@@ -19,6 +19,8 @@ public:
 
     void ApplyLanguage(int lang);
     void DisplayNoteButton(int lang);
+    // The counters of the transmitter, slave and acknowledgement tables, with their captions.
+    void DisplayCounters(int lang, const TIOBuffer& image);
     // Empties the date labels whose date is 0 (the others are written by the file and link commands).
     void DisplayDates(const TIOBuffer& image);
     // `zlVersion` is empty while no controller is known.
@@ -29,6 +31,24 @@ public:
     void ShowProgrammed(const TIOBuffer& image, bool usDates);
     void ClearDates();
 
+    QGroupBox* StatsGroup;
+    QLabel* TXLabel;
+    QLabel* K53Label;
+    QLabel* K53Stats;
+    QLabel* FeuLabel;
+    QLabel* FeuStats;
+    QLabel* R26Label;
+    QLabel* R26Stats;
+    QLabel* TotalLabel;
+    QLabel* TotalStats;
+    QLabel* SlLabel;
+    QLabel* ActLabel;
+    QLabel* ActStats;
+    QLabel* InaLabel;
+    QLabel* InaStats;
+    QLabel* QuitLabel;
+    QLabel* PreLabel;
+    QLabel* QuitStats;
     QGroupBox* DateGroup;
     QLabel* ModLabel;
     QLabel* ModLabelData;
@@ -44,6 +64,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildStatsGroup();
 };
 
 }  // namespace wex

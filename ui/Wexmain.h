@@ -10,8 +10,12 @@
 
 #include "files/Wexfile.h"
 #include "link/LinkEngine.h"
+#include "link/ProgrammedImage.h"
 #include "model/Configuration.h"
 #include "model/Settings.h"
+#include "ui/QtTranslations.h"
+#include "widgets/LeftElidedLabel.h"
+#include "widgets/Prompter.h"
 
 class QAction;
 class QCloseEvent;
@@ -27,22 +31,20 @@ class AckPage;
 class AdvancedPage;
 class FilterPage;
 class GeneralPage;
-class Prompter;
 class RelayPage;
 class SerialLink;
 class StatisticsPage;
 class TTrace;
 class TransmittersPage;
 
-inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software";
-
 class TMainForm : public QMainWindow, public LinkView {
     Q_OBJECT
 public:
-    // The start-up sequence: settings, image, language, first page, redraw.
-    explicit TMainForm(Prompter& prompter);
+    // The start-up sequence on the settings read from the settings file: image, language, first
+    // page, redraw.
+    TMainForm(ProgramSettings settings, Prompter& prompter);
 
-    // The standing windows created after this one. Commands need them; the form only draws before.
+    // The standing windows created after this one. Until then the controller commands do nothing.
     void Attach(SerialLink& link, TTrace& trace);
 
     Configuration& Model() { return config_; }
@@ -51,6 +53,12 @@ public:
 
     // Redraws every page from the image, after the display rules have adjusted it.
     void DisplayConfiguration();
+    // The parameter pages: the RS-232 dependent controls, the localisation group, the bounds of
+    // the filter fields and the filter preview.
+    void RS232CombosChanged();
+    void UpdateLocalizationMode();
+    void RefreshFilterBoundaries();
+    void UpdateFilterPreview();
     void NewConfiguration();
     void ApplyLanguage();
     bool CheckZLType();
@@ -67,6 +75,9 @@ public:
     QAction* OpenFile;
     QAction* SaveFile;
     QAction* SaveFileAs;
+    QAction* CompareFile;
+    QAction* ExportCsv;
+    QAction* ImportCsv;
     QAction* PrintFile;
     QAction* LastFile1;
     QAction* LastFile2;
@@ -74,6 +85,7 @@ public:
     QMenu* Commun;
     QAction* ReadZL;
     QAction* WriteZL;
+    QAction* VerifyZL;
     QAction* TimeZL;
     QMenu* Config;
     QMenu* CablePortCfg;
@@ -98,7 +110,7 @@ public:
     RelayPage* RelaySheet;
     StatisticsPage* StatisticsSheet;
     QStatusBar* MPanelBot;
-    QLabel* MessPanel;
+    LeftElidedLabel* MessPanel;  // a long path shows its end, the whole path is its tooltip
     QLabel* CableComPanel;
 
 public slots:
@@ -108,16 +120,21 @@ public slots:
     void SaveFileClick();
     void SaveFileAsClick();
     void LastFileClick(int tag);
+    void CompareFileClick();
+    void ExportCsvClick();
+    void ImportCsvClick();
     void PrintFileClick();
     void ExitClick();
     void ReadZLClick();
     void WriteZLClick();
+    void VerifyZLClick();
     void TimeZLClick();
     void CableComClick(int port);  // 1..4, 0 = none
     void GeneralClick();  // the settings dialog
     void AboutClick();
     void NoteButtonClick();
     void Image1DblClick();
+    void ParametersChanged();  // a control of a parameter page changed the image
 
 public:
     // LinkView: what the controller link shows on this window.
@@ -149,10 +166,13 @@ private:
     void BuildNotebook();
     void BuildStatusBar();
     void ApplyMenuLanguage();
+    void ApplyCompareMenuLanguage();
 
     int Lang() const { return settings_.Lang; }
     void ApplyDisplayRules(TIOBuffer& image) const;
-    LinkEngine& Engine();
+    void ShowParameterValues();
+    void EnableParameterControls();
+    LinkEngine& Engine();  // only once the link is attached
     void AfterLinkHandler(std::function<void()> show);
     void AskSaveChanges();
     bool Load(const std::string& path);
@@ -165,7 +185,10 @@ private:
     void ShowFileName();                       // MessPanel and FileValueLabel
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
+    bool ExchangeRunning();  // a read, programming or clock setting with the controller
     void CloseProgram();
+    std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
+    void ShowVerification();
     // The report on the default printer, or into a PDF file chosen by the user where there is none.
     void PrintReport();
     std::optional<QString> AskReportFile();  // also asks before replacing a file
@@ -174,11 +197,14 @@ private:
     ProgramSettings settings_;
     ConfigFiles files_;
     Prompter& prompter_;
+    QtTranslations qtTranslations_;
     SerialLink* link_ = nullptr;
     TTrace* trace_ = nullptr;
     bool printing_ = false;
     bool busy_ = false;
     bool closing_ = false;
+    TIOBuffer controllerRead_;        // what the controller holds, read by Verify Zorvalink
+    ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
 };
 
 }  // namespace wex

@@ -3,9 +3,13 @@
 // interface. The program shows the real dialogs (QtPrompter); tests answer from a script, so no
 // test ever waits on a modal window.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace wex {
+
+// The program's title: the main window's caption and the title of its message boxes.
+inline constexpr const char* kProgramTitle = "Wex Zorvalink Programming Software";
 
 class Prompter {
 public:
@@ -20,12 +24,17 @@ public:
     virtual void Information(const QString& title, const QString& message) = 0;
     // Error box with an OK button.
     virtual void Error(const QString& title, const QString& message) = 0;
+    // Message box with the exclamation icon and an OK button: an entry refused.
+    virtual void Warning(const QString& title, const QString& message) = 0;
     // The access-code prompt: true when exactly `accessCode` was typed and confirmed.
     virtual bool AccessCode(int lang, const QString& accessCode) = 0;
 
     // The open and save dialogs, starting in `folder`: the chosen path, or nothing when cancelled.
     virtual std::optional<QString> OpenFileName(int lang, const QString& folder) = 0;
     virtual std::optional<QString> SaveFileName(int lang, const QString& folder) = 0;
+    // The other file dialogs: the file to compare with, the CSV to import, the CSV to export to.
+    enum class OtherFile { Compare, CsvImport, CsvExport };
+    virtual std::optional<QString> OtherFileName(OtherFile kind, int lang, const QString& folder) = 0;
     // The PDF file for the report where the system has no printer, starting in `folder` with
     // `suggestedName` filled in: the chosen path, or nothing when cancelled.
     virtual std::optional<QString> ReportFileName(int lang, const QString& folder, const QString& suggestedName) = 0;
@@ -36,6 +45,9 @@ public:
     virtual bool SetDateAndTime(int lang) = 0;
     // Refreshes the two clocks of the clock dialog while it is open.
     virtual void ShowClocks(const QString& pcTime, const QString& zlClock) = 0;
+
+    // The differences a comparison found, below `heading`.
+    virtual void ShowDifferences(int lang, const QString& heading, const QStringList& lines) = 0;
 
     // The information sound.
     virtual void Beep() = 0;

@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+namespace wex {
+struct FileResult;
+}
+
 namespace wex::cli {
 
 enum ExitCode : int {
     kExitOk = 0,
+    kExitLinkError = 1,  // the error's message has been printed
     kExitUsage = 2,      // main then prints the command's usage
     kExitFileError = 3,  // the handler has printed the message
+    kExitDifferent = 4,  // diff and verify found differences, and printed them
 };
 
 using Args = std::vector<std::string>;
@@ -22,7 +28,13 @@ struct Command {
 // FileCommands.cpp
 int DumpCommand(const Args& args);
 int ConvertCommand(const Args& args);
+int DiffCommand(const Args& args);
+int ExportCsvCommand(const Args& args);
+int ImportCsvCommand(const Args& args);
 // PrintCommand.cpp
 int PrintCommand(const Args& args);
+
+// Prints why the file failed; gives kExitFileError.
+int FileError(const std::string& path, const FileResult& result);
 
 }  // namespace wex::cli

@@ -1,8 +1,10 @@
-// wexcli dump and convert. They never read or write the program's settings file: the recent
+// wexcli dump, convert, diff, export-csv and import-csv. They never read or write the program's settings file: the recent
 // files they touch live only for the command.
 #include <iostream>
 
 #include "app/cli/Commands.h"
+#include "files/Compare.h"
+#include "files/TransmitterCsv.h"
 #include "files/Wexfile.h"
 
 namespace wex::cli {
@@ -16,12 +18,14 @@ struct Workspace {
     Workspace() { config.Renew(settings.Lang); }
 };
 
-int FileError(const std::string& path, const FileResult& result) {
-    std::cerr << "wexcli: " << path << ": " << result.message << '\n';
+int FileError(const std::string& path, const std::string& message) {
+    std::cerr << "wexcli: " << path << ": " << message << '\n';
     return kExitFileError;
 }
 
 }  // namespace
+
+int FileError(const std::string& path, const FileResult& result) { return FileError(path, result.message); }
 
 int DumpCommand(const Args& args) {
     if (args.size() != 1) return kExitUsage;
@@ -36,6 +40,39 @@ int ConvertCommand(const Args& args) {
     Workspace w;
     if (const FileResult loaded = w.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
     if (const FileResult saved = w.files.SaveConfigFileAs(args[1]); !saved.Ok()) return FileError(args[1], saved);
+    return kExitOk;
+}
+
+int DiffCommand(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    Workspace a, b;
+    if (const FileResult loaded = a.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
+    if (const FileResult loaded = b.files.LoadConfigFile(args[1]); !loaded.Ok()) return FileError(args[1], loaded);
+    const auto differences = CompareImages(a.config.image, b.config.image);
+    PrintDifferences(differences, std::cout);
+    return differences.empty() ? kExitOk : kExitDifferent;
+}
+
+int ExportCsvCommand(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    Workspace w;
+    if (const FileResult loaded = w.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
+    if (const std::string failed = WriteTransmitterCsv(args[1], w.config.image); !failed.empty())
+        return FileError(args[1], failed);
+    return kExitOk;
+}
+
+// OUT is FILE with its table replaced; on any problem nothing is written.
+int ImportCsvCommand(const Args& args) {
+    if (args.size() != 3) return kExitUsage;
+    Workspace w;
+    if (const FileResult loaded = w.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
+    std::string csv;
+    if (!ReadCsvFile(args[1], w.settings.Lang, csv)) return FileError(args[1], csv);
+    const CsvImport imported = TransmittersFromCsv(csv, w.config.image, w.settings.TXs);
+    if (!imported.Ok()) return FileError(args[1], CsvProblemsText(imported, w.settings.Lang));
+    w.config.image.Transmitters = imported.table;
+    if (const FileResult saved = w.files.SaveConfigFileAs(args[2]); !saved.Ok()) return FileError(args[2], saved);
     return kExitOk;
 }
 

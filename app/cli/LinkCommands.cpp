@@ -1,14 +1,17 @@
-// wexcli read, program and set-clock: the program's link engine on the serial port, without
+// wexcli read, program, verify and set-clock: the program's link engine on the serial port, without
 // windows. Like the menu commands, each waits for the controller's status datagram and starts its
 // operation, which the engine begins at the next one.
 #include "app/cli/LinkCommands.h"
 
 #include <QCoreApplication>
 #include <functional>
+#include <iostream>
 
 #include "app/cli/CliLinkView.h"
 #include "app/cli/LinkArgs.h"
+#include "files/Compare.h"
 #include "files/Wexfile.h"
+#include "link/ProgrammedImage.h"
 #include "link/LinkTexts.h"
 #include "link/ProgrammingChecks.h"
 #include "link/qt/LinkLoop.h"
@@ -20,11 +23,10 @@ namespace wex::cli {
 namespace {
 
 constexpr int kQuietMs = 30'000;  // the engine's own 3.3 s time-out normally ends a silent link first
-constexpr int kEnglish = 3;
 
 ProgramSettings SettingsFor(const LinkArgs& args) {
     ProgramSettings settings;
-    settings.Lang = kEnglish;
+    settings.Lang = lang::English;
     settings.TypeZL = args.type;
     settings.TXs = args.txs;
     settings.Slaves = args.slaves;
@@ -44,7 +46,7 @@ public:
 
     // Waits until a status datagram of the controller has been answered.
     int Connect() {
-        if (!Engine().PortOpen()) return Failed(port_ + ":" + lang::Serial(kEnglish).PortNotResponding);
+        if (!Engine().PortOpen()) return Failed(port_ + ":" + lang::Serial(lang::English).PortNotResponding);
         if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return NoAnswer();
         return kExitOk;
     }
@@ -73,7 +75,7 @@ private:
         view.Print("wexcli: " + message);
         return kExitLinkError;
     }
-    int NoAnswer() { return Failed(LinkErrorText(kEnglish, LinkErrorCode::NoAnswer)); }
+    int NoAnswer() { return Failed(LinkErrorText(lang::English, LinkErrorCode::NoAnswer)); }
 
     static inline int argc_ = 1;
     static inline char name_[] = "wexcli";
@@ -83,17 +85,13 @@ private:
     SerialLink link_{config, settings, view};
 };
 
-int FileError(CliLinkView& view, const std::string& path, const FileResult& result) {
-    view.Print("wexcli: " + path + ": " + result.message);
-    return kExitFileError;
-}
-
 void ShowNotices(LinkSetup& s, int used) {
-    const lang::MainTexts& texts = lang::Main(kEnglish);
+    const lang::MainTexts& texts = lang::Main(lang::English);
     const ControllerCaps caps = s.Engine().Caps();
     if (OnlyFiveAckTransmittersNotice(s.config.image, caps)) s.view.Print(texts.OnlyFiveAckTransmitters);
     if (NewParamsNotSupportedNotice(caps)) s.view.Print(texts.NewParamsNotSupported);
-    if (TransmittersBeyondTxsNotice(used, s.settings.TXs)) s.view.Print(lang::BeyondTxsNotice(kEnglish, s.settings.TXs));
+    if (TransmittersBeyondTxsNotice(used, s.settings.TXs))
+        s.view.Print(lang::BeyondTxsNotice(lang::English, s.settings.TXs));
 }
 
 }  // namespace
@@ -108,7 +106,7 @@ int ReadCommand(const Args& args) {
     if (const int failed = s.Run([&] { s.Engine().StartReading(); })) return failed;
     ConfigFiles files(s.config, s.settings);
     if (const FileResult saved = files.SaveConfigFileAs(parsed->file); !saved.Ok())
-        return FileError(s.view, parsed->file, saved);
+        return FileError(parsed->file, saved);
     return kExitOk;
 }
 
@@ -119,12 +117,32 @@ int ProgramCommand(const Args& args) {
     LinkSetup s(*parsed);
     ConfigFiles files(s.config, s.settings);
     if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())
-        return FileError(s.view, parsed->file, loaded);
+        return FileError(parsed->file, loaded);
     const int used = CompactTransmitters(s.config.image);
     if (const int failed = s.Connect()) return failed;
     if (!s.Engine().CheckZLType()) return kExitLinkError;
     ShowNotices(s, used);
     return s.Run([&] { s.Engine().StartProgramming(used); });
+}
+
+// The controller is read as by `read`, and compared with what programming the file would have
+// left in it; the file itself is neither compacted nor changed.
+int VerifyCommand(const Args& args) {
+    const auto parsed = ParseLinkArgs(args, {.txs = true, .slaves = true, .file = true});
+    if (!parsed) return kExitUsage;
+    LinkSetup s(*parsed);
+    Configuration file;
+    ConfigFiles files(file, s.settings);
+    if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())
+        return FileError(parsed->file, loaded);
+    if (const int failed = s.Connect()) return failed;
+    if (!s.Engine().CheckZLType()) return kExitLinkError;
+    const ProgrammingTarget target{s.Engine().Caps(), s.settings.TXs, s.settings.Slaves};
+    if (const int failed = s.Run([&] { s.Engine().StartReading(); })) return failed;
+    const TIOBuffer& held = s.config.image;
+    const auto differences = CompareImages(ProgrammedImage(file.image, held, target), held);
+    PrintDifferences(differences, std::cout);
+    return differences.empty() ? kExitOk : kExitDifferent;
 }
 
 int SetClockCommand(const Args& args) {

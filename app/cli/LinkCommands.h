@@ -4,10 +4,9 @@
 
 namespace wex::cli {
 
-inline constexpr int kExitLinkError = 1;  // the error's message has been printed
-
 int ReadCommand(const Args& args);
 int ProgramCommand(const Args& args);
+int VerifyCommand(const Args& args);
 int SetClockCommand(const Args& args);
 
 }  // namespace wex::cli

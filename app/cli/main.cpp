@@ -1,7 +1,9 @@
 // wexcli: the file and controller commands of Wex without windows.
+#include <exception>
 #include <iostream>
-#include <string_view>
+#include <optional>
 
+#include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "app/cli/LinkCommands.h"
 
@@ -12,8 +14,12 @@ using namespace wex::cli;
 const Command kCommands[] = {
     {"dump", "dump FILE", DumpCommand},
     {"convert", "convert IN OUT", ConvertCommand},
+    {"diff", "diff A B", DiffCommand},
+    {"export-csv", "export-csv FILE OUT.csv", ExportCsvCommand},
+    {"import-csv", "import-csv FILE IN.csv OUT", ImportCsvCommand},
     {"read", "read --port DEV --type 3|4 [--txs 300|500] OUT", ReadCommand},
     {"program", "program --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] IN", ProgramCommand},
+    {"verify", "verify --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] FILE", VerifyCommand},
     {"set-clock", "set-clock --port DEV --type 3|4", SetClockCommand},
     {"print", "print FILE --pdf OUT [--lang fr|de|en]", PrintCommand},
 };
@@ -25,17 +31,33 @@ void PrintUsage() {
     for (const Command& command : kCommands) std::cerr << "  wexcli " << command.usage << '\n';
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc >= 2) {
+int Run(const Args& args) {
+    if (!args.empty()) {
         for (const Command& command : kCommands) {
-            if (std::string_view(argv[1]) != command.name) continue;
-            const int code = command.handler(Args(argv + 2, argv + argc));
+            if (args[0] != command.name) continue;
+            const int code = command.handler(Args(args.begin() + 1, args.end()));
             if (code == kExitUsage) PrintUsage(command);
             return code;
         }
     }
     PrintUsage();
     return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<Args> args = wex::cli::CommandLineArguments(argc, argv, error);
+    if (!args) {
+        std::cerr << "wexcli: " << error << '\n';
+        return kExitFileError;
+    }
+    // A file the system refuses in an unforeseen way still ends with a message, never in terminate.
+    try {
+        return Run(*args);
+    } catch (const std::exception& e) {
+        std::cerr << "wexcli: " << e.what() << '\n';
+        return kExitFileError;
+    }
 }

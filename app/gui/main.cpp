@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     // The windows have fixed sizes; a compact font keeps every caption and all seven tabs in view.
     QApplication::setFont(QFont("Arial", 9));
     wex::QtPrompter prompter;
-    wex::TMainForm mainForm(prompter);
+    wex::TMainForm mainForm(wex::LoadSettings(wex::SettingsPath()), prompter);
     // The prompter is ready before the serial link opens its port, whose failure it may show.
     wex::TFileIOForm fileForms;
     prompter.Attach(mainForm, fileForms);

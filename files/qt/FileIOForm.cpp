@@ -1,11 +1,13 @@
 #include "files/qt/FileIOForm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScreen>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangCsv.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -49,7 +51,9 @@ std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString
     dialog->setDirectory(lastOpenSavePath.isEmpty() ? QCoreApplication::applicationDirPath() : lastOpenSavePath);
     CentreOverActiveWindow(dialog);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-    return dialog->selectedFiles().first();
+    // Qt's dialog answers with '/'; the path is stored and shown as the system writes it
+    // (C:\Configs\site1.wex on Windows), like the paths already in users' settings.
+    return QDir::toNativeSeparators(dialog->selectedFiles().first());
 }
 
 }  // namespace
@@ -57,7 +61,9 @@ std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString
 TFileIOForm::TFileIOForm(QWidget* parent)
     : QWidget(parent),
       FileOpenDialog(MakeDialog(this, "FileOpenDialog", QFileDialog::AcceptOpen, "zl4")),
-      FileSaveDialog(MakeDialog(this, "FileSaveDialog", QFileDialog::AcceptSave, "wex")) {
+      FileSaveDialog(MakeDialog(this, "FileSaveDialog", QFileDialog::AcceptSave, "wex")),
+      CsvOpenDialog(MakeDialog(this, "CsvOpenDialog", QFileDialog::AcceptOpen, "csv")),
+      CsvSaveDialog(MakeDialog(this, "CsvSaveDialog", QFileDialog::AcceptSave, "csv")) {
     hide();
     FileOpenDialog->setNameFilters({kWexFilter, kZlmFilter});
     FileSaveDialog->setNameFilters({kWexFilter});
@@ -70,6 +76,19 @@ std::optional<QString> TFileIOForm::RunOpenDialog(int lang, const QString& lastO
 std::optional<QString> TFileIOForm::RunSaveDialog(int lang, const QString& lastOpenSavePath) {
     FileSaveDialog->selectFile("Settings.wex");
     return Run(FileSaveDialog, lang::FileDialogs(lang).SaveTitle, lastOpenSavePath);
+}
+
+std::optional<QString> TFileIOForm::RunOtherDialog(Prompter::OtherFile kind, int lang,
+                                                   const QString& lastOpenSavePath) {
+    const lang::CsvTexts& csv = lang::Csv(lang);
+    for (QFileDialog* dialog : {CsvOpenDialog, CsvSaveDialog}) dialog->setNameFilters({QString::fromUtf8(csv.FileFilter)});
+    switch (kind) {
+    case Prompter::OtherFile::Compare:
+        return Run(FileOpenDialog, lang::FileDialogs(lang).OpenCompareTitle, lastOpenSavePath);
+    case Prompter::OtherFile::CsvImport: return Run(CsvOpenDialog, csv.ImportStep, lastOpenSavePath);
+    case Prompter::OtherFile::CsvExport: return Run(CsvSaveDialog, csv.ExportTitle, lastOpenSavePath);
+    }
+    return std::nullopt;
 }
 
 }  // namespace wex

@@ -1,8 +1,10 @@
 #pragma once
-// The open and save dialogs of the configuration files.
+// The open and save dialogs of the configuration files and of the transmitter CSV files.
 #include <QString>
 #include <QWidget>
 #include <optional>
+
+#include "widgets/Prompter.h"
 
 class QFileDialog;
 
@@ -15,12 +17,16 @@ public:
     explicit TFileIOForm(QWidget* parent = nullptr);
 
     // Both start in `lastOpenSavePath`, or in the program's folder when it is empty.
-    // The chosen full path, or nothing when cancelled.
+    // The chosen full path with the system's separators, or nothing when cancelled.
     std::optional<QString> RunOpenDialog(int lang, const QString& lastOpenSavePath);
     std::optional<QString> RunSaveDialog(int lang, const QString& lastOpenSavePath);
+    // The file to compare with (the open dialog under its own title) and the two CSV dialogs.
+    std::optional<QString> RunOtherDialog(Prompter::OtherFile kind, int lang, const QString& lastOpenSavePath);
 
     QFileDialog* FileOpenDialog;
     QFileDialog* FileSaveDialog;
+    QFileDialog* CsvOpenDialog;
+    QFileDialog* CsvSaveDialog;
 };
 
 }  // namespace wex

@@ -1,6 +1,7 @@
 #include "report/qt/ReportFileDialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 
 #include "lang/Wexlang.h"
@@ -19,7 +20,7 @@ std::optional<QString> RunReportFileDialog(QWidget* parent, int lang, const QStr
     dialog.setDefaultSuffix("pdf");
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());  // as the system writes paths
 }
 
 }  // namespace wex::report

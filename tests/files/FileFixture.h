@@ -14,6 +14,7 @@
 
 #include "files/Wexfile.h"
 #include "model/DayTime.h"
+#include "model/Utf8Path.h"
 
 namespace wex::testing {
 
@@ -61,9 +62,10 @@ protected:
     FilesTest() : dir_(MakeDir()) { config.Renew(settings.Lang); }
     ~FilesTest() override { std::filesystem::remove_all(dir_); }
 
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    // UTF-8, as every path of the program.
+    std::string Path(const std::string& name) const { return *Utf8OfPath(dir_) + "/" + name; }
     std::string Write(const std::string& name, const Bytes& bytes) const {
-        WriteBytes(dir_ / name, bytes);
+        WriteBytes(PathOf(Path(name)), bytes);
         return Path(name);
     }
 

@@ -73,7 +73,11 @@ TEST_F(LoadFailureTest, ChangesNothing) {
     EXPECT_TRUE(Unchanged()) << "missing";
     const FileResult folder = files.LoadConfigFile(Path(""));
     EXPECT_EQ(folder.status, FileStatus::OpenFailed);
+#ifdef _WIN32
+    EXPECT_EQ(folder.message, std::strerror(EACCES));  // Windows opens no folder as a file
+#else
     EXPECT_EQ(folder.message, std::strerror(EISDIR));
+#endif
     EXPECT_TRUE(Unchanged()) << "folder";
 }
 

@@ -1,10 +1,11 @@
 #include "FileFixture.h"
+#ifndef _WIN32
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryUser.h"
+#endif
 
 namespace wex::testing {
 namespace {
-
-using wex::test::FileSizeLimit;
 
 class SaveFailureTest : public FilesTest {
 protected:
@@ -37,16 +38,30 @@ TEST_F(SaveFailureTest, FolderThatCannotExist) {
     EXPECT_EQ(config.image.ModificationDate, kClockNow.date);  // stamped before the write, and kept
 }
 
+#ifndef _WIN32
 TEST_F(SaveFailureTest, FullDiskLeavesThePreviousFileIntact) {
     const Bytes before = ReadBytes(target);
     FileResult r;
     {
-        const FileSizeLimit full(4096);
+        const test::FileSizeLimit full(4096);
         r = files.SaveConfigFile(false);
     }
     ExpectFailureReported(r);
     EXPECT_EQ(ReadBytes(target), before);
 }
+
+// The save over a file of someone else's is refused, not carried out by a rename beside it.
+TEST_F(SaveFailureTest, FileTheUserMayNotWriteIsRefusedAndKept) {
+    const Bytes before = ReadBytes(target);
+    std::filesystem::permissions(target, std::filesystem::perms(0444));
+    test::GiveToOrdinaryUser(Path(""));
+    const std::optional<std::string> message =
+        test::RunAsOrdinaryUser([this] { return files.SaveConfigFileAs(target).message; });
+    EXPECT_EQ(message, kDiskErrorText);
+    EXPECT_EQ(ReadBytes(target), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("")), std::filesystem::directory_iterator()), 1);
+}
+#endif
 
 }  // namespace
 }  // namespace wex::testing

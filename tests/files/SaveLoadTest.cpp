@@ -65,10 +65,11 @@ TEST_F(FilesTest, SaveAsWritesV51UnderTheChosenName) {
 }
 
 // Paths are UTF-8 whatever the platform's own encoding of file names.
+// Ł, ź and Ω have no form in Windows-1252: Windows finds them only through the wide API.
 TEST_F(FilesTest, FolderAndFileNamesWithAccents) {
-    const std::string folder = Path("Donn\u00E9es");
+    const std::string folder = Path("Donn\u00E9es \u0141\u00F3d\u017A");
     std::filesystem::create_directory(PathOf(folder));
-    const std::string path = folder + "/R\u00E9sidence \u00DC.wex";
+    const std::string path = folder + "/R\u00E9sidence \u00DC \u03A9.wex";
     config.image.IdZL = 7;
     ASSERT_TRUE(files.SaveConfigFileAs(path).Ok());
     EXPECT_EQ(ReadBytes(PathOf(path)).size(), kImageSize);

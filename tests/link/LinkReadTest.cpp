@@ -53,5 +53,42 @@ TEST_F(LinkRead, StatusStartsTheReadAndEachBlockIsAcknowledged) {
     EXPECT_EQ(im.NumberofEventBuffer, 3);
 }
 
+// Verifying reads into an image of its own: the configuration and the redisplay are left alone.
+TEST_F(LinkRead, ReadIntoAnotherImageLeavesTheConfiguration) {
+    Connect();
+    const TIOBuffer before = config.image;
+    TIOBuffer held;
+    int finished = 0;
+    engine.StartReadingInto(held, [&] { ++finished; });
+    Deliver(StatusFrame());
+    Deliver(ControllerFrame(111, {{0x51, {1}}}));
+    Deliver(ControllerFrame(115));
+
+    EXPECT_EQ(held.Language, 1);
+    EXPECT_TRUE(config.image == before);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(view.changes, 0);
+    EXPECT_EQ(view.mess, " Reading successful");
+}
+
+// A read that fails never reports its end, and the next read fills the configuration again.
+TEST_F(LinkRead, FailedReadIntoAnotherImageNeverFinishes) {
+    Connect();
+    TIOBuffer held;
+    int finished = 0;
+    engine.StartReadingInto(held, [&] { ++finished; });
+    Deliver(StatusFrame());
+    engine.TimerExpired();
+    engine.StartReading();
+    Deliver(StatusFrame());
+    Deliver(ControllerFrame(111, {{0x52, {1}}}));
+    Deliver(ControllerFrame(115));
+
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(config.image.NumberingMode, 1);
+    EXPECT_EQ(held.NumberingMode, 0);
+}
+
 }  // namespace
 }  // namespace wex::test

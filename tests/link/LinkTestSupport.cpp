@@ -56,7 +56,7 @@ void LinkTest::Connect(std::uint8_t versionNumber, std::uint8_t versionLetter) {
     engine.PortOpened();
     Deliver(StatusFrame(versionNumber, versionLetter));
     port.Clear();
-    view.Clear();
+    view = RecordingLinkView{};
 }
 
 void LinkTest::Program(int usedTransmitters) {

@@ -1,10 +1,9 @@
 #pragma once
-// Fakes of the serial layer and the windows, controller frames built with TDataGram, and a fixture
+// A fake of the serial layer, controller frames built with TDataGram, and a fixture
 // holding an engine on an open port with a fixed clock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "link/LinkEngine.h"
 #include "link/LinkTexts.h"
 #include "lang/Wexlang.h"
+#include "tests/support/RecordingLinkView.h"
 
 namespace wex::test {
 
@@ -38,43 +38,6 @@ struct FakePort : LinkPort {
     void Clear() { *this = FakePort{}; }
 };
 
-struct FakeView : LinkView {
-    std::string panel;
-    PanelColor color = PanelColor::ButtonFace;
-    std::string mess;
-    bool busy = false;
-    int beeps = 0;
-    std::vector<std::string> errors;
-    bool commandsEnabled = false;
-    std::vector<std::pair<std::string, std::string>> clocks;
-    int changes = 0;
-    int finished = 0;
-    std::vector<std::string> trace;
-
-    int lang = lang::English;  // of the texts shown
-    void ShowCableStatus(CableStatus status, const std::string& zlClock) override {
-        panel = CableStatusText(lang, status, zlClock);
-        color = CableStatusColor(status);
-    }
-    void AddProgressMark() override { panel += "|"; }
-    void ShowLinkMessage(LinkMessage message) override { mess = LinkMessageText(lang, message); }
-    void SetBusyCursor(bool b) override { busy = b; }
-    void Beep() override { ++beeps; }
-    std::function<void()> whileErrorShown;  // what the port delivers while the modal box is open
-    void ShowLinkError(LinkErrorCode code) override {
-        errors.push_back(LinkErrorText(lang, code));
-        if (whileErrorShown) whileErrorShown();
-    }
-    void ShowTypeMismatch() override { errors.push_back(TypeMismatchText(lang)); }
-    void ShowPortError(const std::string& description) override { errors.push_back(description); }
-    void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
-    void ShowClocks(const std::string& pc, const std::string& zl) override { clocks.emplace_back(pc, zl); }
-    void ConfigurationChanged() override { ++changes; }
-    void ProgrammingFinished() override { ++finished; }
-    void Trace(const std::string& line) override { trace.push_back(line); }
-    void Clear() { *this = FakeView{}; }
-};
-
 // A frame as the controller sends it: model letter of a Zorvalink 4, the given firmware version in the header.
 Bytes ControllerFrame(std::uint8_t type, const std::vector<Item>& items = {}, std::uint8_t versionNumber = 240,
                       std::uint8_t versionLetter = 'B');
@@ -98,7 +61,7 @@ protected:
     Configuration config;
     ProgramSettings settings;
     FakePort port;
-    FakeView view;
+    RecordingLinkView view;
     CivilDateTime now{2026, 3, 7, 14, 5, 9};
     LinkEngine engine{config, settings, port, view, [this] { return now; }};
 };

@@ -40,7 +40,7 @@ TEST_P(LinkUnasked, IsIgnoredWithATraceLine) {
     const int step = engine.ProgrammingStep();
     const ImageBytes image = EncodeImage(config.image);
     port.Clear();
-    view.Clear();
+    view = RecordingLinkView{};
 
     Deliver(ControllerFrame(c.type, {{0x51, {2}}}));
 

@@ -27,7 +27,7 @@ TEST(Unasked, StrayDatagramsLeaveTheImageAndTheControllerAlone) {
     EXPECT_EQ(rig.view.trace,
               (std::vector<std::string>{"Ignoré 111", "Ignoré 112", "Ignoré 116", "Ignoré 115", "Ignoré 120"}));
     EXPECT_EQ(rig.view.mess, "");
-    EXPECT_EQ(rig.view.programmed, 0);
+    EXPECT_EQ(rig.view.finished, 0);
     EXPECT_TRUE(rig.view.errors.empty());
     EXPECT_FALSE(zlsim.WaitForLine("read", 200)) << "no read was started by an acknowledgement";
 }
@@ -48,7 +48,7 @@ TEST(Unasked, ReadyAfterTheEndDatagramStartsNoSecondProgramming) {
     ASSERT_GE(trace.size(), 2u);
     EXPECT_EQ(trace[trace.size() - 2], "Envoi 25");
     EXPECT_EQ(trace.back(), "Ignoré 120");
-    EXPECT_EQ(rig.view.programmed, 1);
+    EXPECT_EQ(rig.view.finished, 1);
     EXPECT_EQ(rig.Engine().operation(), Operation::Idle);
     EXPECT_EQ(rig.Engine().ProgrammingStep(), 0);
 }

@@ -3,29 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "model/TableOps.h"
+#include "tests/link_e2e/RunWexcli.h"
 #include "tests/link_e2e/Images.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "lang/Wexlang.h"
 
 namespace wex::e2e {
 namespace {
-
-struct CliResult {
-    int code = -1;
-    std::string errors;  // standard error
-};
-
-CliResult RunWexcli(const QStringList& args) {
-    QProcess cli;
-    cli.start(WEXCLI_PATH, args);
-    if (!cli.waitForFinished(60'000)) return {};
-    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardError().toStdString()};
-}
 
 class Wexcli : public testing::Test {
 protected:
@@ -61,6 +49,26 @@ TEST_F(Wexcli, ProgramSendsTheCompactedFile) {
     const TIOBuffer expected = Carried(file, true);
     const TIOBuffer actual = Carried(LoadImage(File("held.wex").toStdString()), true);
     EXPECT_TRUE(EncodeImage(expected) == EncodeImage(actual)) << DumpDifferences(expected, actual);
+}
+
+// After a programming the controller holds what the file says; one entry changed there is named.
+TEST_F(Wexcli, VerifyComparesTheControllerWithTheProgrammedFile) {
+    TIOBuffer file = VariedImage(Numbering::FloorRoom);
+    file.Transmitter(2).Clear();  // so the table is compacted on the way
+    SaveImage(file, File("in.wex").toStdString());
+    ZlsimProcess zlsim({"--interval", "50"});
+    const QStringList link{"--port", zlsim.Path(), "--type", "4", "--txs", "300", "--slaves", "16"};
+    ASSERT_EQ(RunWexcli(QStringList{"program"} + link + QStringList{File("in.wex")}).code, 0);
+
+    const CliResult same = RunWexcli(QStringList{"verify"} + link + QStringList{File("in.wex")});
+    zlsim.Command("set Transmitters[3].Room 200");
+    ASSERT_TRUE(zlsim.WaitForLine("set "));
+    const CliResult changed = RunWexcli(QStringList{"verify"} + link + QStringList{File("in.wex")});
+
+    EXPECT_EQ(same.code, 0) << same.output << same.errors;
+    EXPECT_EQ(same.output, "");
+    EXPECT_EQ(changed.code, 4) << changed.errors;
+    EXPECT_EQ(changed.output, "Transmitters[3].Room: " + std::to_string(file.Transmitter(4).Room) + " -> 200\n");
 }
 
 // The controller is told of the bad frame before wexcli ends; it would otherwise wait for the
@@ -124,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"NoType", {}, {"read", "--port", "PORT", "OUT"}, 2, testing::HasSubstr("usage: wexcli read")},
         ExitCase{"BadSlaves", {}, {"program", "--port", "PORT", "--type", "4", "--slaves", "20", "IN"}, 2,
                  testing::HasSubstr("usage: wexcli program")},
+        ExitCase{"VerifyWithoutController", {}, {"verify", "--port", "/dev/no-such-port", "--type", "4", "IN"}, 1,
+                 testing::HasSubstr(lang::Serial(3).PortNotResponding)},
+        ExitCase{"VerifyMissingFile", {}, {"verify", "--port", "PORT", "--type", "4", "missing.wex"}, 3,
+                 testing::HasSubstr("missing.wex")},
         ExitCase{"MissingFile", {}, {"program", "--port", "PORT", "--type", "4", "missing.wex"}, 3,
                  testing::HasSubstr("missing.wex")}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +8,16 @@
 #include <optional>
 #include <random>
 
+#include "model/Cp1252.h"
 #include "model/Settings.h"
+#include "model/Utf8Path.h"
+#include "tests/support/Environment.h"
+#ifndef _WIN32
+#include <unistd.h>
+
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryUser.h"
+#endif
 
 namespace wex {
 namespace {
@@ -31,9 +37,12 @@ protected:
     static void Write(const std::string& path, std::string_view bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
+    // Its lines end in "\n" here; on Windows the program writes "\r\n", as Windows does.
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (std::size_t cr; (cr = text.find("\r\n")) != std::string::npos;) text.erase(cr, 1);
+        return text;
     }
     // The value of the first "key=" line, nullopt when there is none.
     static std::optional<std::string> Value(const std::string& file, const std::string& key) {
@@ -49,6 +58,16 @@ protected:
 
     fs::path dir_;
 };
+
+// The bytes of `text` in the file: UTF-8, or on Windows the ANSI code page, which is Windows-1252
+// where the tests run.
+std::string Written(const std::string& text) {
+#ifdef _WIN32
+    return Utf8ToCp1252(text);
+#else
+    return text;
+#endif
+}
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     const ProgramSettings loaded = LoadSettings(Path());
@@ -91,10 +110,21 @@ TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
         {"Config", "AccessCode", "4a", "47"},
         {"Utilis", "Str1", fifty, fifty.substr(0, 40)},
         {"Utilis", "Str3", std::string(39, 'x') + " y", std::string(39, 'x')},  // no blank left at the end
-        {"Utilis", "Str2", std::string(45, '\xE9'), std::string(40, '\xE9')},  // 40 characters, not bytes
+        // Windows-1252 read as such; the cut counts characters, not bytes
+        {"Utilis", "Str2", std::string(45, '\xE9'), Written(Cp1252ToUtf8(std::string(40, '\xE9')))},
         {"Utilis", "FntN2", "Courier New", "Courier New"},
         {"Utilis", "FntS1", "eleven", "11"},
         {"Setups", "Last2", "d:\\old.wex", "d:\\old.wex"},
+        {"Utilis", "Str3", Written("Stra\u00DFe " + fifty), Written("Stra\u00DFe " + fifty.substr(0, 33))},
+        // as Windows' own reader takes hand-edited values
+        {"Config", "TXs", "+300", "300"},
+        {"Config", "TXs", "+-3", "500"},
+        {"Config", "Lang", "\"1\"", "1"},
+        {"Config", "AccessCode", "'09'", "09"},
+        {"Utilis", "FntN1", "\"Courier New\"", "Courier New"},
+        {"Utilis", "FntN1", "\"Courier New'", "\"Courier New'"},
+        {"Utilis", "Str1", "\"   Ward 3\"", "\"   Ward 3\""},  // written so that the blanks are read back
+        {"Utilis", "Str1", "'\"Ward 3\"'", "\"\"Ward 3\"\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
@@ -119,7 +149,7 @@ TEST_F(SettingsFile, FreshFileHoldsTheKeysInTheirOrderInANewFolder) {
 
 // Paths are UTF-8 whatever the platform's own encoding of file names.
 TEST_F(SettingsFile, FolderWithAccentsIsCreatedAndReadBack) {
-    const std::string path = (dir_ / "R\u00E9glages \u00DC" / "WEX5.INI").string();
+    const std::string path = *Utf8OfPath(dir_) + "/R\u00E9glages \u0141\u00F3d\u017A \u6771\u4EAC/WEX5.INI";
     ProgramSettings settings;
     settings.Lang = 0;
     ASSERT_EQ(SaveSettings(path, settings), "");
@@ -139,8 +169,8 @@ TEST_F(SettingsFile, UnknownKeysSectionsAndCommentsSurviveASave) {
     EXPECT_NE(saved.find("[Custom]\nKey=value\n"), std::string::npos);
 }
 
-TEST_F(SettingsFile, WindowsBytesAndBackslashesRoundTrip) {
-    Write(Path(), "[Utilis]\r\nStr1=Caf\xE9 \x80 5\r\n[Setups]\r\nLast1=c:\\Configs\\site1.wex\r\n"
+TEST_F(SettingsFile, FileWrittenByWindowsIsReadAndWrittenBackInTheSystemEncoding) {
+    Write(Path(), "[Utilis]\r\nStr1=Caf\xE9 \x80 5\r\nExtra=\xC0 garder\r\n[Setups]\r\nLast1=c:\\Configs\\site1.wex\r\n"
                   "LastOpenSavePath=c:\\Configs\\\r\n");
     const ProgramSettings loaded = LoadSettings(Path());
     EXPECT_EQ(loaded.Str[0], "Café € 5");
@@ -151,10 +181,35 @@ TEST_F(SettingsFile, WindowsBytesAndBackslashesRoundTrip) {
     edited.Str[1] = "Réanimation";
     ASSERT_EQ(SaveSettings(Path(), edited), "");
     const std::string saved = Read(Path());
-    EXPECT_EQ(Value(saved, "Str1"), "Caf\xE9 \x80 5");
-    EXPECT_EQ(Value(saved, "Str2"), "R\xE9" "animation");
+    EXPECT_EQ(Value(saved, "Str1"), Written("Café € 5"));
+    EXPECT_EQ(Value(saved, "Str2"), Written("Réanimation"));
+    EXPECT_EQ(Value(saved, "Extra"), Written("À garder"));  // a key the program does not own, converted too
     EXPECT_EQ(Value(saved, "Last1"), "c:\\Configs\\site1.wex");
     EXPECT_EQ(LoadSettings(Path()), edited);
+}
+
+// Windows' own reader takes the first of a key given twice; the save leaves one.
+TEST_F(SettingsFile, KeyGivenTwiceReadsTheFirstAndIsWrittenOnce) {
+    Write(Path(), "[Config]\nTXs=300\nLang=1\ntxs=500\n[Setups]\nLast1=a.wex\nLast1=b.wex\n");
+    ProgramSettings settings = LoadSettings(Path());
+    EXPECT_EQ(settings.TXs, 300);
+    EXPECT_EQ(settings.Last1, "a.wex");
+    settings.Last1 = "c.wex";
+    ASSERT_EQ(SaveSettings(Path(), settings), "");
+    const std::string saved = Read(Path());
+    EXPECT_NE(saved.find("[Config]\nTXs=300\nLang=1\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("txs="), std::string::npos);
+    EXPECT_EQ(saved.find("Last1=", saved.find("Last1=") + 1), std::string::npos);
+    EXPECT_EQ(LoadSettings(Path()), settings);
+}
+
+// Names outside Windows-1252 (Ł, ź) come back as they were, whatever the system's encoding.
+TEST_F(SettingsFile, RecentFileInAFolderOutsideWindows1252ComesBack) {
+    ProgramSettings settings;
+    settings.Last1 = "C:\\\u0141\u00F3d\u017A\\site1.wex";
+    settings.LastOpenSavePath = "C:\\\u0141\u00F3d\u017A\\";
+    ASSERT_EQ(SaveSettings(Path(), settings), "");
+    EXPECT_EQ(LoadSettings(Path()), settings);
 }
 
 TEST_F(SettingsFile, ALineBreakInAValueCannotBecomeAKey) {
@@ -212,6 +267,7 @@ TEST_F(SettingsFile, FolderInPlaceOfTheFileGivesDefaultsAndAnError) {
     EXPECT_TRUE(fs::is_directory(Path()));
 }
 
+#ifndef _WIN32
 using wex::test::FileSizeLimit;
 
 TEST_F(SettingsFile, FailedWriteLeavesThePreviousFileIntact) {
@@ -228,53 +284,72 @@ TEST_F(SettingsFile, FailedWriteLeavesThePreviousFileIntact) {
 }
 
 TEST_F(SettingsFile, UnreadableFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string previous = "[Custom]\nKey=value\n";
     Write(Path(), previous);
+    test::GiveToOrdinaryUser(dir_);
+    test::GiveToOrdinaryUser(Path());
     fs::permissions(Path(), fs::perms::none);
-    EXPECT_NE(SaveSettings(Path(), ProgramSettings{}), "");
-    fs::permissions(Path(), fs::perms::owner_read);
+    EXPECT_NE(test::RunAsOrdinaryUser([&] { return SaveSettings(Path(), ProgramSettings{}); }).value_or(""), "");
     EXPECT_EQ(Read(Path()), previous);
 }
+
+// A settings file shared through a link stays shared.
+TEST_F(SettingsFile, LinkedFileIsUpdatedThroughTheLink) {
+    const fs::path shared = dir_ / "shared.ini";
+    Write(shared.string(), "[Custom]\nKey=value\n");
+    fs::create_symlink("shared.ini", Path());
+    ProgramSettings settings;
+    settings.Lang = 1;
+    ASSERT_EQ(SaveSettings(Path(), settings), "");
+    EXPECT_TRUE(fs::is_symlink(Path()));
+    EXPECT_EQ(Value(Read(shared.string()), "Key"), "value");
+    EXPECT_EQ(Value(Read(shared.string()), "Lang"), "1");
+}
+#endif
 
 class SettingsLocation : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (const auto& [name, value] : saved_)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        for (const auto& [name, value] : saved_) test::SetEnvironment(name, value ? value->c_str() : nullptr);
     }
     void Set(const std::string& name, const char* value) {
         if (!saved_.count(name)) {
             const char* old = std::getenv(name.c_str());
             saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+        test::SetEnvironment(name, value);
     }
 
 private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
+#ifdef _WIN32
+constexpr const char* kWex = "\\Wex\\";
+#else
+constexpr const char* kWex = "/Wex/";
+#endif
+
 TEST_F(SettingsLocation, AppDataWinThenTheUserConfigurationFolder) {
     struct Case {
         const char* appData;
         const char* xdg;
         const char* home;
-        const char* folder;
+        const char* base;
     };
     const Case cases[] = {
-        {"C:\\Users\\nurse\\AppData\\Roaming", "/x", "/h", "C:\\Users\\nurse\\AppData\\Roaming/Wex/"},
-        {"", "/x", "/h", "/x/Wex/"},
-        {nullptr, "", "/h", "/h/.config/Wex/"},
-        {nullptr, nullptr, "/h", "/h/.config/Wex/"},
+        {"C:\\Users\\nurse\\AppData\\Roaming", "/x", "/h", "C:\\Users\\nurse\\AppData\\Roaming"},
+        {"", "/x", "/h", "/x"},
+        {nullptr, "", "/h", "/h/.config"},
+        {nullptr, nullptr, "/h", "/h/.config"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder);
+        SCOPED_TRACE(c.base);
         Set("APPDATA", c.appData);
         Set("XDG_CONFIG_HOME", c.xdg);
         Set("HOME", c.home);
-        EXPECT_EQ(SettingsFolder(), c.folder);
-        EXPECT_EQ(SettingsPath(), std::string(c.folder) + "WEX5.INI");
+        EXPECT_EQ(SettingsFolder(), std::string(c.base) + kWex);
+        EXPECT_EQ(SettingsPath(), std::string(c.base) + kWex + "WEX5.INI");
     }
 }
 

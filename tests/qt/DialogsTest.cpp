@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QTimeEdit>
 #include <QUrl>
+#include <memory>
 
 #include "dialogs/WexAbout.h"
 #include "dialogs/Wexmess.h"
@@ -21,6 +23,7 @@
 #include "link/qt/WexTrace.h"
 #include "model/DayTime.h"
 #include "tests/qt/DialogTestSupport.h"
+#include "widgets/CaptionWidth.h"
 #include "lang/Wexlang.h"
 
 namespace wex {
@@ -331,6 +334,33 @@ TEST_F(SmallDialogs, TextsComeFromTheChosenLanguage) {
     const TAboutForm about(nullptr, lang::French);
     EXPECT_EQ(about.windowTitle(), " A propos de Wex");
     EXPECT_EQ(about.SoftwareVersionLabel->text(), "Version Wex");
+}
+
+// The frame cuts a caption to the window's width less its icon and buttons: each of these dialogs
+// is fixed at a size that holds its caption in every language, and its controls.
+TEST_F(SmallDialogs, FixedSizeHoldsTheCaptionInEveryLanguage) {
+    Configuration config;
+    for (const int language : {lang::French, lang::German, lang::English}) {
+        const lang::EditorTexts& editor = lang::Editors(language);
+        std::unique_ptr<QDialog> dialogs[] = {
+            std::make_unique<TTimeForm>(nullptr, language),
+            std::make_unique<TNightForm>(nullptr, config, language),
+            std::make_unique<TAboutForm>(nullptr, language),
+            std::make_unique<TMessForm>(nullptr, QString::fromUtf8(editor.DataModified), "?", "&Oui", "&Non"),
+            std::make_unique<TMessForm>(nullptr, QString(49, 'W'), "?", "&Oui", "&Non"),
+        };
+        for (const auto& dialog : dialogs) {
+            SCOPED_TRACE(dialog->metaObject()->className() + (" " + dialog->windowTitle().toStdString()));
+            EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+            EXPECT_GE(dialog->width(), CaptionBarWidth(dialog->windowTitle()));
+            EXPECT_GE(dialog->width(), dialog->layout()->minimumSize().width());
+            EXPECT_GE(dialog->height(), dialog->layout()->minimumSize().height());
+        }
+    }
+    // The room kept for the clocks, which come once the size is fixed, holds them.
+    TTimeForm clock(nullptr, lang::German);
+    clock.ShowClocks("28/12/2028 20:08:08", "28/12/2028 20:08:08");
+    EXPECT_GE(clock.PCTime->minimumWidth(), clock.PCTime->sizeHint().width());
 }
 
 TEST_F(SmallDialogs, ControlsCarryTheirNames) {

@@ -1,4 +1,4 @@
-// Closing the main window: refused while printing, else settings written and changes offered.
+// Closing the main window: refused while printing, else changes offered and settings written.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,19 +23,26 @@ TEST_F(MainFormTest, ClosingIsRefusedWithABeepWhilePrinting) {
     EXPECT_TRUE(QFile::exists(SettingsFile()));
 }
 
-TEST_F(MainFormTest, ClosingWritesTheSettingsThenOffersToSaveChanges) {
+// The settings are written after the question, so a file saved through Save As there is among the
+// recent files and its folder is the last one.
+TEST_F(MainFormTest, ClosingOffersToSaveChangesThenWritesTheSettings) {
     WriteSettings("[Config]\nGridWid4=140\n");
     Start();
     form->Settings().Lang = 1;
     Image().RelayMode = 2;
-    prompter.answers = {false};
+    const QString path = FilePath("site1.wex");
+    prompter.answers = {true};
+    prompter.fileNames = {path};
     form->Exit->trigger();
 
-    EXPECT_EQ(prompter.Kinds(), QStringList({"confirm"}));
+    EXPECT_EQ(prompter.Kinds(), QStringList({"confirm", "save"}));
     EXPECT_EQ(prompter.asked[0].title, "Datenänderung");
+    EXPECT_EQ(ReadRecord(path).RelayMode, 2);
     const ProgramSettings saved = LoadSettings(SettingsFile().toStdString());
     EXPECT_EQ(saved.Lang, 1);
     EXPECT_EQ(saved.GridWid[3], 140);
+    EXPECT_EQ(QString::fromStdString(saved.Last1), path);
+    EXPECT_EQ(QString::fromStdString(saved.LastOpenSavePath), path.chopped(QString("site1.wex").size()));
 }
 
 // Where the settings file should go, something stands in the way.
@@ -62,10 +69,10 @@ TEST_P(MainFormSettingsFailureTest, IsReportedWithTheFileAndChangesAreStillOffer
     prompter.fileNames = {saved};
     form->Exit->trigger();
 
-    ASSERT_EQ(prompter.Kinds(), QStringList({"error", "confirm", "save"}));
-    EXPECT_TRUE(prompter.asked[0].message.startsWith("The settings could not be saved to " +
+    ASSERT_EQ(prompter.Kinds(), QStringList({"confirm", "save", "error"}));
+    EXPECT_TRUE(prompter.asked[2].message.startsWith("The settings could not be saved to " +
                                                      QDir::toNativeSeparators(SettingsFile())))
-        << prompter.asked[0].message.toStdString();
+        << prompter.asked[2].message.toStdString();
     EXPECT_EQ(ReadRecord(saved).RelayMode, 2);
 }
 

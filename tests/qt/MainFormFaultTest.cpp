@@ -162,10 +162,10 @@ TEST_F(MainFormTest, FullDiskIsToldAtEverySaveAndEveryPreviousFileStaysWhole) {
     prompter.answers = {false};  // save changes at exit: no
     form->Exit->trigger();
 
-    ASSERT_EQ(prompter.Kinds(), QStringList({"information", "save", "overwrite", "information", "error", "confirm"}));
+    ASSERT_EQ(prompter.Kinds(), QStringList({"information", "save", "overwrite", "information", "confirm", "error"}));
     EXPECT_EQ(prompter.asked[0].message, kDiskErrorText);
     EXPECT_EQ(prompter.asked[3].message, kDiskErrorText);
-    EXPECT_TRUE(prompter.asked[4].message.startsWith("The settings could not be saved"));
+    EXPECT_TRUE(prompter.asked[5].message.startsWith("The settings could not be saved"));
     EXPECT_EQ(FileBytes(site), siteBytes);
     EXPECT_EQ(FileBytes(other), otherBytes);
     EXPECT_EQ(FileBytes(SettingsFile()), settingsBytes);

@@ -1,6 +1,7 @@
 // The file commands of the main window: the save-changes question, open, save, save as and the
 // recent files.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -70,6 +71,23 @@ TEST_F(MainFormTest, NewOffersToSaveAModifiedImageAndSavesAsWhenItHasNoName) {
     EXPECT_TRUE(IsFresh(Image(), lang::French));
     EXPECT_EQ(form->Files().CurrentFileName(), "");
     EXPECT_EQ(form->MessPanel->text(), " ");
+}
+
+// A path wider than the panel keeps its end, the file name, in view; the whole path is the tooltip.
+TEST_F(MainFormTest, MessPanelShowsTheFileNameOfALongPath) {
+    Start();
+    const QString folder = FilePath("Configurations of the west wing/Second floor, rooms 201 to 240");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/Site1.WEX";
+    WriteFile(path, Record(StampedImage()));
+    prompter.fileNames = {path};
+    form->OpenFile->trigger();
+
+    EXPECT_EQ(form->MessPanel->text(), " " + path.toLower());
+    EXPECT_EQ(form->MessPanel->toolTip(), path);
+    const QString shown = form->MessPanel->ShownText();
+    EXPECT_TRUE(shown.startsWith(QChar(0x2026)) && shown.endsWith("/site1.wex")) << shown.toStdString();
+    EXPECT_LT(form->MessPanel->fontMetrics().horizontalAdvance(shown), form->MessPanel->width());
 }
 
 TEST_F(MainFormTest, NewAnsweredNoSavesNothing) {

@@ -46,7 +46,8 @@ inline TIOBuffer ReadRecord(const QString& path) {
 
 // One question as the window raised it.
 struct Asked {
-    QString kind;  // "confirm", "okcancel", "information", "error", "open", "save", "report", "overwrite", "clock"
+    QString kind;  // "confirm", "okcancel", "information", "error", "warning", "open", "save", "report", "overwrite",
+                   // "clock", "compare", "csvopen", "csvsave", "differences"
     QString title;
     QString message;
 };
@@ -78,9 +79,16 @@ public:
         asked.push_back({"error", title, message});
         if (whileErrorOpen) whileErrorOpen();
     }
+    void Warning(const QString& title, const QString& message) override {
+        asked.push_back({"warning", title, message});
+    }
     bool AccessCode(int, const QString&) override { return Answer("accesscode", {}, {}); }
     std::optional<QString> OpenFileName(int, const QString& folder) override { return FileName("open", folder); }
     std::optional<QString> SaveFileName(int, const QString& folder) override { return FileName("save", folder); }
+    std::optional<QString> OtherFileName(OtherFile kind, int, const QString& folder) override {
+        return FileName(kind == OtherFile::Compare ? "compare" : kind == OtherFile::CsvImport ? "csvopen" : "csvsave",
+                        folder);
+    }
     std::optional<QString> ReportFileName(int, const QString& folder, const QString& suggested) override {
         suggestedNames << suggested;
         return FileName("report", folder);
@@ -88,6 +96,9 @@ public:
     bool Overwrite(int, const QString& path) override { return Answer("overwrite", path, {}); }
     bool SetDateAndTime(int) override { return Answer("clock", {}, {}); }
     void ShowClocks(const QString&, const QString&) override {}
+    void ShowDifferences(int, const QString& heading, const QStringList& lines) override {
+        asked.push_back({"differences", heading, lines.join('\n')});
+    }
     void Beep() override { ++beeps; }
 
     QStringList Kinds() const {
@@ -146,7 +157,7 @@ protected:
 
     void Start() {
         trace = std::make_unique<TTrace>();
-        form = std::make_unique<TMainForm>(prompter);
+        form = std::make_unique<TMainForm>(LoadSettings(SettingsPath()), prompter);
         link = std::make_unique<SerialLink>(form->Model(), form->Settings(), *form);
         form->Attach(*link, *trace);
     }

@@ -1,5 +1,8 @@
 // Start-up, the window's fixed shape, the redraw rule for type 3 and the language switch.
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +11,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "files/qt/FileIOForm.h"
+#include "lang/Wexlang.h"
 #include "tests/qt/MainFormFixture.h"
 #include "ui/StatisticsPage.h"
 
@@ -43,6 +48,23 @@ TEST_F(MainFormTest, StartsWithAFreshConfigurationInAFixedWindow) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
+// The window starts on the settings it is given, whatever the settings file says; until the link
+// is attached the controller commands do nothing and ask nothing, and closing still works.
+TEST_F(MainFormTest, StartsOnTheGivenSettingsAndWaitsForItsLink) {
+    WriteSettings("[Config]\nLang=3\n");
+    ProgramSettings settings;
+    settings.Lang = 1;
+    form = std::make_unique<TMainForm>(settings, prompter);
+    EXPECT_EQ(form->Fichier->title(), "&Datei");
+    form->ReadZLClick();
+    form->WriteZLClick();
+    form->TimeZLClick();
+    form->CableComClick(1);
+    form->Image1DblClick();
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_TRUE(form->close());
+}
+
 TEST_F(MainFormTest, OpensCentredOnTheScreen) {
     Start();
     form->show();
@@ -67,15 +89,24 @@ struct Captions {
     const char* statisticsPage;
     const char* typeLabel;
     const char* modLabel;
+    const char* lookIn;  // Qt's own file dialog
+    const char* cancel;
 };
 void PrintTo(const Captions& captions, std::ostream* os) { *os << "language " << captions.lang; }
 
 class MainFormLanguageTest : public MainFormTest, public ::testing::WithParamInterface<Captions> {};
 
+// Qt's own dialogs follow; each language is reached from another one.
 TEST_P(MainFormLanguageTest, LanguageSwitchRecaptionsTheWindow) {
     Start();
+    form->Settings().Lang = GetParam().lang == lang::French ? lang::German : lang::French;
+    form->ApplyLanguage();
     form->Settings().Lang = GetParam().lang;
     form->ApplyLanguage();
+    const TFileIOForm fileForms;
+    EXPECT_EQ(fileForms.FileOpenDialog->findChild<QLabel*>("lookInLabel")->text(), QString(GetParam().lookIn));
+    const auto* buttons = fileForms.FileSaveDialog->findChild<QDialogButtonBox*>("buttonBox");
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString(GetParam().cancel));
     EXPECT_EQ(form->Fichier->title(), GetParam().fileMenu);
     EXPECT_EQ(form->ReadZL->text(), GetParam().readZL);
     EXPECT_EQ(form->MainTabs->tabText(0), GetParam().generalPage);
@@ -88,10 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, MainFormLanguageTest,
     ::testing::Values(
         Captions{0, "&Fichier", "&Lire Zorvalink", " &Général ", " St&atistiques ", "Type de Zorvalink :",
-                 "Modification:"},
+                 "Modification:", "Voir dans :", "Annuler"},
         Captions{1, "&Datei", "&Lesen Zorvalink", " &Allgemein ", " Statisti&k ", "Zorvalink Typ:",
-                 "Letzte Änderung:"},
-        Captions{3, "&File", "&Read Zorvalink", " &General ", " St&atistics ", "Zorvalink Type:", "Last modified:"}));
+                 "Letzte Änderung:", "Suchen in:", "Abbrechen"},
+        Captions{3, "&File", "&Read Zorvalink", " &General ", " St&atistics ", "Zorvalink Type:", "Last modified:",
+                 "Look in:", "Cancel"}));
 
 TEST_F(MainFormTest, DoubleClickOnThePictureShowsTheTraceWindow) {
     Start();

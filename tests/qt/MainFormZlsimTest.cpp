@@ -9,6 +9,7 @@
 #include "model/DayTime.h"
 #include "tests/qt/MainFormZlsimFixture.h"
 #include "ui/StatisticsPage.h"
+#include "lang/WexlangCompare.h"
 
 namespace wex::testing {
 namespace {
@@ -71,6 +72,29 @@ TEST_F(MainFormZlsimTest, TransmittersBeyondTheConfiguredCountAreAnnouncedThenLe
     EXPECT_NE(held.Transmitter(400).IDCode, 4321);
 }
 
+// Verifying reads the controller beside the configuration, which keeps its image and snapshot.
+TEST_F(MainFormZlsimTest, VerifyShowsMatchesThenTheOneChangedEntry) {
+    StartOnSimulator();
+    prompter.answers = {true};
+    form->ReadZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ReadingDone));
+    const Configuration before = form->Model();
+    prompter.asked.clear();
+
+    form->VerifyZL->trigger();
+    ASSERT_TRUE(RunUntil([&] { return !prompter.asked.empty(); }));
+    simulator_->Command("set Transmitters[3].PagerBed 110");
+    ASSERT_TRUE(simulator_->WaitForLine("set "));
+    form->VerifyZL->trigger();
+    ASSERT_TRUE(RunUntil([&] { return prompter.asked.size() == 2; }));
+
+    ASSERT_EQ(prompter.Kinds(), QStringList({"information", "differences"}));
+    EXPECT_EQ(prompter.asked[0].message, lang::Compare(lang::English).Matches);
+    EXPECT_EQ(prompter.asked[1].message, "Transmitters, entry 3: Paging Gr. 3 -> 11");
+    EXPECT_TRUE(Image() == before.image);
+    EXPECT_TRUE(form->Model().snapshot == before.snapshot);
+}
+
 // A box the link raises stays open as long as the user leaves it. Under it the port is still read
 // and every status datagram answered, so the controller is neither lost nor kept waiting.
 TEST_F(MainFormZlsimTest, StatusDatagramsAreAnsweredUnderAnOpenErrorBox) {
@@ -99,6 +123,75 @@ TEST_F(MainFormZlsimTest, StatusDatagramsAreAnsweredUnderAnOpenErrorBox) {
     EXPECT_GE(answered, kBoxOpenMs / 100 * 8 / 10) << "of about " << kBoxOpenMs / 100;
     EXPECT_EQ(link->Engine().ZLVersion(), "111.240B");
 }
+
+// Values shown in controls that the RS-232 function or the numbering mode disables are still
+// the configuration: saved with it (a test of the pages) and programmed with it.
+TEST_F(MainFormZlsimTest, ValuesOfDisabledControlsAreProgrammed) {
+    TIOBuffer file;
+    file.ResetImage(lang::English);
+    file.FileVersion.Assign("V5.1");
+    file.RS232Function = 2;  // alarm management: no filter, no ESPA, DeTeWe or POCSAG options
+    file.NumberingMode = 0;
+    const std::pair<std::uint8_t TIOBuffer::*, std::uint8_t> disabled[] = {
+        {&TIOBuffer::RSFilterNbDCriterion, 9},          {&TIOBuffer::RSFilterNbDRoom, 2},
+        {&TIOBuffer::ESPAWithMIXMode, 1},               {&TIOBuffer::ESPABeepCodeForHelp, 3},
+        {&TIOBuffer::ESPATechnicalEventsOnGrpPagerNbr, 12}, {&TIOBuffer::DeTeWeFirstDigitSent, 6},
+        {&TIOBuffer::POCSAGAddressDigitProgrammable, 8}, {&TIOBuffer::IdZL, 7},
+        {&TIOBuffer::IdPS, 3},                          {&TIOBuffer::AcknowledgeFLRO, 1},
+    };
+    for (const auto& [field, value] : disabled) file.*field = value;
+    const QString path = FilePath("disabled.wex");
+    WriteFile(path, Record(file));
+
+    StartOnSimulator();
+    prompter.fileNames = {path};
+    form->OpenFile->trigger();
+    for (const char* name : {"RSFilterNbDCriterionSpinEdit", "ESPAWithMIXModeCombo", "DeTeWeFirstDigitSentSpinEdit",
+                             "IdZLEdit", "AcknowledgeFLROCombo"})
+        ASSERT_FALSE(form->findChild<QWidget*>(name)->isEnabled()) << name;
+    prompter.answers = {true};
+    form->WriteZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ProgrammingDone));
+    const TIOBuffer held = HeldBySimulator();
+    for (const auto& [field, value] : disabled) EXPECT_EQ(held.*field, value);
+}
+
+// A read or programming under way keeps the window open: closing is refused with the information
+// beep, the exchange goes on to its end, and then the window closes without an error box from its
+// port. Only the image read, which no file holds yet, is offered for saving.
+struct Exchange {
+    const char* name;
+    QAction* TMainForm::*command;
+    const char* done;
+    QStringList asked;
+};
+void PrintTo(const Exchange& exchange, std::ostream* os) { *os << exchange.name; }
+
+class MainFormExchangeCloseTest : public MainFormZlsimTest, public ::testing::WithParamInterface<Exchange> {};
+
+TEST_P(MainFormExchangeCloseTest, ClosingIsRefusedUntilTheExchangeEnds) {
+    StartOnSimulator();
+    prompter.answers = {true};
+    (form.get()->*GetParam().command)->trigger();
+    ASSERT_TRUE(RunUntil([&] { return link->Engine().ProgressCount() > 0; }));
+    ASSERT_NE(link->Engine().operation(), Operation::Idle);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(prompter.beeps, 1);
+
+    ASSERT_TRUE(MessPanelShows(GetParam().done));
+    prompter.answers = {false};
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(link->Engine().PortOpen());
+    EXPECT_EQ(prompter.Kinds(), GetParam().asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchanges, MainFormExchangeCloseTest,
+    ::testing::Values(Exchange{"Read", &TMainForm::ReadZL, lang::Serial(lang::English).ReadingDone,
+                               {"okcancel", "confirm"}},
+                      Exchange{"Programming", &TMainForm::WriteZL, lang::Serial(lang::English).ProgrammingDone,
+                               {"okcancel"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace wex::testing

@@ -63,6 +63,8 @@ Faults (--fault FAULT, repeatable; each fires once):
 Standard input, one command a line:
   fault FAULT    schedule a fault as above
   save FILE      save the image now
+  set NAME N     set the number NAME of the image (named as by wexcli dump, e.g.
+                 Transmitters[3].Room) to N; answers "set NAME N" or "error: ..."
   send TYPE      send a datagram nobody asked for: 120 (ready) or a read block 111..116
                  of the image
   quit           end (saving as --save says)

@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <charconv>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "tools/zlsim/FieldEdit.h"
 
 namespace zlsim {
 namespace {
@@ -203,6 +206,8 @@ void Simulator::Command(const std::string& line) {
         quit_ = true;
     } else if (verb == "save" && !argument.empty()) {
         Save(argument);
+    } else if (verb == "set") {
+        Set(argument);
     } else if (verb == "send") {
         SendUnasked(argument);
     } else if (const auto fault = verb == "fault" ? ParseFault(argument) : std::nullopt) {
@@ -211,6 +216,18 @@ void Simulator::Command(const std::string& line) {
     } else if (!line.empty()) {
         Print("error: unknown command: " + line);
     }
+}
+
+// "NAME VALUE": one number of the image changes, as if the controller had been set up by hand.
+void Simulator::Set(const std::string& argument) {
+    std::istringstream words(argument);
+    std::string name;
+    long long value = 0;
+    char rest = 0;
+    if (words >> name >> value && !(words >> rest) && SetField(config_.image, name, value))
+        Print("set " + argument);
+    else
+        Print("error: cannot set " + argument);
 }
 
 void Simulator::SendUnasked(const std::string& type) {

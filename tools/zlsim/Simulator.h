@@ -31,6 +31,7 @@ private:
     int PollTimeoutMs(TimePoint now) const;
     void ReadConsole();
     void Command(const std::string& line);
+    void Set(const std::string& argument);
     void SendUnasked(const std::string& type);
     void Save(const std::string& path);
     void Print(const std::string& line) const;

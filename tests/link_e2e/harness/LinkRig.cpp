@@ -20,8 +20,7 @@ ProgramSettings SettingsFor(const std::string& device, int typeZL, int port) {
 }  // namespace
 
 void RecordingView::ShowCableStatus(CableStatus status, const std::string& zlClock) {
-    panel = CableStatusText(lang::English, status, zlClock);
-    color = CableStatusColor(status);
+    RecordingLinkView::ShowCableStatus(status, zlClock);
     if (status == CableStatus::Transfer) transferStarted = SteadyClock::now();
     if (status == CableStatus::StatusAnswered) ++statusAnswers;
 }

@@ -7,40 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "lang/Wexlang.h"
-#include "link/LinkTexts.h"
 #include "link/qt/SerialLink.h"
+#include "tests/support/RecordingLinkView.h"
 
 namespace wex::e2e {
 
 using SteadyClock = std::chrono::steady_clock;
 
-struct RecordingView : LinkView {
-    std::string panel;
-    PanelColor color = PanelColor::ButtonFace;
-    bool commandsEnabled = false;
-    int beeps = 0;
-    std::vector<std::string> errors;
-    std::string mess;
+// Also counts the status datagrams answered and notes when a transfer began.
+struct RecordingView : test::RecordingLinkView {
     int statusAnswers = 0;
-    int programmed = 0;
-    std::vector<std::string> trace;
     std::optional<SteadyClock::time_point> transferStarted;  // read or programming began
 
-    // The view's texts in English.
     void ShowCableStatus(CableStatus status, const std::string& zlClock) override;
-    void AddProgressMark() override { panel += "|"; }
-    void ShowLinkMessage(LinkMessage message) override { mess = LinkMessageText(lang::English, message); }
-    void SetBusyCursor(bool) override {}
-    void Beep() override { ++beeps; }
-    void ShowLinkError(LinkErrorCode code) override { errors.push_back(LinkErrorText(lang::English, code)); }
-    void ShowTypeMismatch() override { errors.push_back(TypeMismatchText(lang::English)); }
-    void ShowPortError(const std::string& description) override { errors.push_back(description); }
-    void EnableLinkCommands(bool enabled) override { commandsEnabled = enabled; }
-    void ShowClocks(const std::string&, const std::string&) override {}
-    void ConfigurationChanged() override {}
-    void ProgrammingFinished() override { ++programmed; }
-    void Trace(const std::string& line) override { trace.push_back(line); }
 };
 
 class LinkRig {

@@ -1,0 +1,47 @@
+#include "dialogs/Wexdiff.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "lang/Wexlang.h"
+#include "lang/WexlangCompare.h"
+#include "widgets/Named.h"
+
+namespace wex {
+namespace {
+
+constexpr int kVisibleLines = 16;
+constexpr int kMinimumWidth = 520;
+
+}  // namespace
+
+TDiffForm::TDiffForm(QWidget* parent, int lang, const QString& heading, const QStringList& lines)
+    : QDialog(parent),
+      DiffLabel(Named<QLabel>("DiffLabel", heading, this)),
+      DiffList(Named<QListWidget>("DiffList", this)),
+      DiffOK(Named<QPushButton>("DiffOK", "OK", this)) {
+    setWindowTitle(QString::fromUtf8(lang::Compare(lang).DifferencesTitle));
+    DiffList->addItems(lines);
+    DiffList->setSelectionMode(QAbstractItemView::ExtendedSelection);  // so lines can be copied
+    DiffList->setMinimumWidth(kMinimumWidth);
+    DiffList->setMinimumHeight(DiffList->sizeHintForRow(0) * kVisibleLines);
+    DiffOK->setDefault(true);
+    connect(DiffOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DiffLabel);
+    layout->addWidget(DiffList);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(DiffOK);
+    layout->addLayout(buttons);
+}
+
+void ShowDifferencesDialog(QWidget* parent, int lang, const QString& heading, const QStringList& lines) {
+    TDiffForm dialog(parent, lang, heading, lines);
+    dialog.exec();
+}
+
+}  // namespace wex

@@ -1,0 +1,84 @@
+// The CSV files themselves, and the problems of an import as the user reads them.
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "files/TransmitterCsv.h"
+#include "lang/WexlangCsv.h"
+#include "lang/WexlangFill.h"
+#include "model/SafeWrite.h"
+#include "model/Utf8Path.h"
+
+namespace wex {
+namespace {
+
+// 500 rows take some 30 kB; anything far larger is no transmitter list.
+constexpr std::streamsize kMaxCsvSize = 4 << 20;
+
+const char* ReasonText(const lang::CsvTexts& t, CsvReason reason) {
+    switch (reason) {
+    case CsvReason::NotText: return t.NotText;
+    case CsvReason::Header: return t.Header;
+    case CsvReason::FieldCount: return t.FieldCount;
+    case CsvReason::QuoteNotClosed: return t.QuoteNotClosed;
+    case CsvReason::NumberRange: return t.NumberRange;
+    case CsvReason::NumberTwice: return t.NumberTwice;
+    case CsvReason::Type: return t.Type;
+    case CsvReason::CodeMissing: return t.CodeMissing;
+    case CsvReason::CodeRange: return t.CodeRange;
+    case CsvReason::CodeText: return t.CodeText;
+    case CsvReason::CodeTextOfR27: return t.CodeTextOfR27;
+    case CsvReason::CodeMismatch: return t.CodeMismatch;
+    case CsvReason::ValueRange: return t.ValueRange;
+    case CsvReason::ExtNumber: return t.ExtNumber;
+    case CsvReason::CodeOfTransmitter: return t.CodeOfTransmitter;
+    case CsvReason::CodeOfAckTransmitter: return t.CodeOfAckTransmitter;
+    }
+    return "";
+}
+
+// The column's name from the header; past the ninth column there is none.
+std::string ColumnName(int column) {
+    return column >= 1 && column <= kCsvColumns ? CsvColumnNames()[static_cast<std::size_t>(column - 1)] : "-";
+}
+
+}  // namespace
+
+std::string CsvProblemsText(const CsvImport& import, int lang) {
+    const lang::CsvTexts& t = lang::Csv(lang);
+    std::string text = t.NotImported;
+    for (const CsvProblem& p : import.problems) {
+        const std::string reason = lang::Filled(ReasonText(t, p.reason), {std::to_string(p.value)});
+        text += "\n" + lang::Filled(t.Location, {std::to_string(p.line), std::to_string(p.column),
+                                                  ColumnName(p.column), reason});
+    }
+    if (import.moreProblems) text += "\n" + lang::Filled(t.MoreProblems, {std::to_string(import.moreProblems)});
+    return text;
+}
+
+std::string WriteTransmitterCsv(const std::string& path, const TIOBuffer& image) {
+    return WriteFileReplacing(path, TransmittersToCsv(image));
+}
+
+bool ReadCsvFile(const std::string& path, int lang, std::string& text) {
+    errno = 0;
+    std::ifstream in(PathOf(path), std::ios::binary);
+    if (!in) {
+        text = std::strerror(errno ? errno : ENOENT);
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(kMaxCsvSize) + 1);  // one more tells a file too large
+    in.read(text.data(), kMaxCsvSize + 1);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        text = std::strerror(errno ? errno : EIO);
+        return false;
+    }
+    if (static_cast<std::streamsize>(text.size()) > kMaxCsvSize) {
+        text = lang::Csv(lang).TooLarge;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace wex

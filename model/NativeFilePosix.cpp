@@ -1,0 +1,86 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "model/NativeFile.h"
+
+namespace wex {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+template <typename Call>
+auto Retrying(Call call) {
+    decltype(call()) result;
+    do result = call();
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+}  // namespace
+
+NativeFile NativeFile::OpenExisting(const std::filesystem::path& path, std::error_code& ec) {
+    const int fd = Retrying([&] { return ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY); });
+    ec = fd < 0 ? LastError() : std::error_code();
+    return NativeFile(fd);
+}
+
+NativeFile NativeFile::CreateNew(const std::filesystem::path& path, bool privateAccess, std::error_code& ec) {
+    const mode_t mode = privateAccess ? 0600 : 0666;  // the umask applies to the second
+    const int fd = Retrying([&] { return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
+    ec = fd < 0 ? LastError() : std::error_code();
+    return NativeFile(fd);
+}
+
+std::error_code NativeFile::ReadAll(std::string& out) {
+    out.clear();
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = Retrying([&] { return ::pread(fd_, buffer, sizeof buffer, at); });
+        if (n < 0) return LastError();
+        if (n == 0) return {};
+        out.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+}
+
+std::error_code NativeFile::Overwrite(std::string_view data) {
+    for (std::size_t done = 0; done < data.size();) {
+        const ssize_t n = Retrying(
+            [&] { return ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(done)); });
+        if (n < 0) return LastError();
+        done += static_cast<std::size_t>(n);
+    }
+    return Retrying([&] { return ::ftruncate(fd_, static_cast<off_t>(data.size())); }) < 0 ? LastError()
+                                                                                             : std::error_code();
+}
+
+std::error_code NativeFile::SyncToDisk() { return ::fsync(fd_) < 0 ? LastError() : std::error_code(); }
+
+std::error_code NativeFile::Close() {
+    if (fd_ < 0) return {};
+    const int result = ::close(fd_);  // never retried: the descriptor is gone whatever it returns
+    fd_ = -1;
+    return result < 0 ? LastError() : std::error_code();
+}
+
+std::error_code NativeFile::TakeAccessOf(const NativeFile& other) {
+    struct stat st {};
+    if (::fstat(other.fd_, &st) < 0) return LastError();
+    // Only root may give a file away; a member of the file's group may still keep the group.
+    if (::fchown(fd_, st.st_uid, st.st_gid) < 0) (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+    // After the owner: a change of owner clears the set-id bits.
+    return ::fchmod(fd_, st.st_mode & 07777) < 0 ? LastError() : std::error_code();
+}
+
+bool IsAccessDenied(const std::error_code& ec) {
+    return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+}
+
+std::error_code ReplaceExisting(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str()) < 0 ? LastError() : std::error_code();
+}
+
+}  // namespace wex

@@ -1,0 +1,23 @@
+#pragma once
+// wexcli as a child process: its exit code and what it printed.
+#include <QProcess>
+#include <QStringList>
+#include <string>
+
+namespace wex::e2e {
+
+struct CliResult {
+    int code = -1;
+    std::string output;  // standard output
+    std::string errors;  // standard error
+};
+
+inline CliResult RunWexcli(const QStringList& args) {
+    QProcess cli;
+    cli.start(WEXCLI_PATH, args);
+    if (!cli.waitForFinished(60'000)) return {};
+    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardOutput().toStdString(),
+            cli.readAllStandardError().toStdString()};
+}
+
+}  // namespace wex::e2e

@@ -1,0 +1,81 @@
+// wexcli's file commands that compare configurations and move the transmitter table to and from
+// spreadsheets: their output, what they leave in the files, and their exit codes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/link_e2e/Images.h"
+#include "tests/link_e2e/RunWexcli.h"
+
+namespace wex::e2e {
+namespace {
+
+class WexcliFiles : public testing::Test {
+protected:
+    QString File(const char* name) const { return dir_.filePath(name); }
+    QString Saved(const char* name, const TIOBuffer& image) const {
+        SaveImage(image, File(name).toStdString());
+        return File(name);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(WexcliFiles, DiffPrintsEachDifferenceAndExitsFourWhenThereAreAny) {
+    const TIOBuffer base = VariedImage(Numbering::FloorRoom);
+    TIOBuffer transmitter = base, parameter = base;
+    transmitter.Transmitter(7).Room = 99;
+    parameter.RelayMode = 2;
+    const QString a = Saved("a.wex", base);
+
+    const CliResult same = RunWexcli({"diff", a, Saved("same.wex", base)});
+    const CliResult oneTransmitter = RunWexcli({"diff", a, Saved("transmitter.wex", transmitter)});
+    const CliResult oneParameter = RunWexcli({"diff", a, Saved("parameter.wex", parameter)});
+    const CliResult missing = RunWexcli({"diff", a, File("missing.wex")});
+
+    EXPECT_EQ(same.code, 0);
+    EXPECT_EQ(same.output, "");
+    EXPECT_EQ(oneTransmitter.code, 4);
+    EXPECT_EQ(oneTransmitter.output, "Transmitters[7].Room: 7 -> 99\n");
+    EXPECT_EQ(oneParameter.code, 4);
+    EXPECT_EQ(oneParameter.output, "RelayMode: 38 -> 2\n");
+    EXPECT_EQ(missing.code, 3);
+    EXPECT_THAT(missing.errors, testing::HasSubstr("missing.wex"));
+}
+
+// Exported, then imported into the same file: nothing differs.
+TEST_F(WexcliFiles, ExportThenImportGivesTheSameFile) {
+    TIOBuffer image = VariedImage(Numbering::ExtNumber);
+    for (int k = 1; k <= kTransmitterCount; ++k) image.Transmitter(k).PagerBed = k % 250;  // groups 0..24 only
+    const QString in = Saved("in.wex", image);
+
+    ASSERT_EQ(RunWexcli({"export-csv", in, File("table.csv")}).code, 0);
+    const CliResult imported = RunWexcli({"import-csv", in, File("table.csv"), File("out.wex")});
+    ASSERT_EQ(imported.code, 0) << imported.errors;
+
+    const CliResult diff = RunWexcli({"diff", in, File("out.wex")});
+    EXPECT_EQ(diff.code, 0) << diff.output;
+}
+
+TEST_F(WexcliFiles, ImportRefusesABadFileAndWritesNothing) {
+    const QString in = Saved("in.wex", VariedImage(Numbering::FloorRoom));
+    QFile csv(File("bad.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Number,Type,Code,CodeText,Floor,Room,Bed,PagingGroup,ExtNumber\n1,R27,1,,300,,,,\n");
+    csv.close();
+
+    const CliResult bad = RunWexcli({"import-csv", in, File("bad.csv"), File("out.wex")});
+    const CliResult missing = RunWexcli({"import-csv", in, File("missing.csv"), File("out.wex")});
+
+    EXPECT_EQ(bad.code, 3);
+    EXPECT_THAT(bad.errors, testing::HasSubstr("Line 2, column 5 (Floor): value 0 to 254 or empty expected"));
+    EXPECT_EQ(missing.code, 3);
+    EXPECT_THAT(missing.errors, testing::HasSubstr("missing.csv"));
+    EXPECT_FALSE(QFile::exists(File("out.wex")));
+}
+
+}  // namespace
+}  // namespace wex::e2e

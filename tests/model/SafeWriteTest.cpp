@@ -1,0 +1,217 @@
+// What a save does to the file it replaces, as an ordinary user sees it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+
+#include "model/SafeWrite.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/OrdinaryUser.h"
+
+namespace wex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::GiveToOrdinaryUser;
+using test::RunAsOrdinaryUser;
+
+constexpr const char* kOld = "previous bytes of the file";
+constexpr const char* kNew = "the new bytes";
+
+class SafeWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wex-safewrite-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+        GiveToOrdinaryUser(dir_);
+    }
+    void TearDown() override {
+        for (const fs::path& folder : {dir_, dir_ / "real"})
+            if (fs::exists(folder)) fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(dir_);
+    }
+
+    // A file of the ordinary user's, unless the test gives it to root.
+    fs::path Make(const std::string& name, const std::string& bytes, fs::perms mode, bool ownedByUser = true) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        if (ownedByUser) GiveToOrdinaryUser(path);
+        fs::permissions(path, mode);
+        return path;
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static fs::perms Mode(const fs::path& path) { return fs::status(path).permissions(); }
+    std::set<std::string> Names(const fs::path& folder) const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        return names;
+    }
+    // The save as the ordinary user: empty on success, else the reason; "<not run>" when the
+    // step could not run as that user.
+    static std::string SaveAsUser(const fs::path& path, const std::string& data) {
+        return RunAsOrdinaryUser([&] { return WriteFileReplacing(path.string(), data); }).value_or("<not run>");
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SafeWrite, ReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsual) {
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755), fs::perms(0664)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const fs::path file = Make("site.wex", kOld, mode);
+        ASSERT_EQ(SaveAsUser(file, kNew), "");
+        EXPECT_EQ(Read(file), kNew);
+        EXPECT_EQ(Mode(file), mode);
+        EXPECT_EQ(Names(dir_), std::set<std::string>{"site.wex"});
+        fs::remove(file);
+    }
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    ASSERT_EQ(SaveAsUser(dir_ / "new.wex", kNew), "");
+    EXPECT_EQ(Read(dir_ / "new.wex"), kNew);
+    EXPECT_EQ(Mode(dir_ / "new.wex"), fs::perms(0666 & ~umask));
+}
+
+TEST_F(SafeWrite, FileTheUserMayNotWriteIsRefusedAndKept) {
+    struct Case {
+        const char* name;
+        fs::perms mode;
+        bool ownedByUser;
+        fs::perms folderMode;
+    };
+    const Case cases[] = {
+        {"read-only file of the user's", fs::perms(0444), true, fs::perms(0755)},
+        {"read-only file in a locked folder", fs::perms(0444), true, fs::perms(0555)},
+        {"file of another user", fs::perms(0644), false, fs::perms(0755)},
+        {"file of another user, readable only", fs::perms(0600), false, fs::perms(0755)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.ownedByUser && ::geteuid() != 0) continue;  // only root can make a file of another user's
+        const fs::path file = Make("ro.wex", kOld, c.mode, c.ownedByUser);
+        fs::permissions(dir_, c.folderMode);
+        EXPECT_NE(SaveAsUser(file, kNew), "");
+        fs::permissions(dir_, fs::perms::owner_all);
+        EXPECT_EQ(Read(file), kOld);
+        EXPECT_EQ(Mode(file), c.mode);
+        EXPECT_EQ(Names(dir_), std::set<std::string>{"ro.wex"});
+        fs::remove(file);
+    }
+}
+
+TEST_F(SafeWrite, SymbolicLinkStaysAndTheFileItNamesIsReplaced) {
+    fs::create_directory(dir_ / "real");
+    const fs::path target = dir_ / "real" / "site.wex";
+    struct Case {
+        const char* name;
+        fs::path link;  // its text
+        bool chain;     // through a second link
+    };
+    const Case cases[] = {
+        {"relative", "real/site.wex", false},
+        {"absolute", target, false},
+        {"two links", "middle.lnk", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make("real/site.wex", kOld, fs::perms(0600));
+        if (c.chain) fs::create_symlink("real/site.wex", dir_ / "middle.lnk");
+        fs::create_symlink(c.link, dir_ / "site.wex");
+        ASSERT_EQ(WriteFileReplacing((dir_ / "site.wex").string(), kNew), "");
+        EXPECT_EQ(fs::read_symlink(dir_ / "site.wex"), c.link);
+        EXPECT_EQ(Read(target), kNew);
+        EXPECT_EQ(Mode(target), fs::perms(0600));
+        EXPECT_EQ(Names(dir_ / "real"), std::set<std::string>{"site.wex"});
+        fs::remove(dir_ / "site.wex");
+        fs::remove(dir_ / "middle.lnk");
+    }
+    // A link to a file not there yet creates that file.
+    fs::remove(target);
+    fs::create_symlink("real/site.wex", dir_ / "site.wex");
+    ASSERT_EQ(WriteFileReplacing((dir_ / "site.wex").string(), kNew), "");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "site.wex"));
+    EXPECT_EQ(Read(target), kNew);
+}
+
+TEST_F(SafeWrite, LinkCycleIsAnError) {
+    fs::create_symlink("b.lnk", dir_ / "a.lnk");
+    fs::create_symlink("a.lnk", dir_ / "b.lnk");
+    EXPECT_NE(WriteFileReplacing((dir_ / "a.lnk").string(), kNew), "");
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"a.lnk", "b.lnk"}));
+}
+
+// The folder takes no new file, so there is no room for a temporary: the file is written in place.
+TEST_F(SafeWrite, LockedFolderWithAWritableFileIsWrittenInPlace) {
+    const std::string longer = std::string(kOld) + std::string(5000, '+');
+    for (const std::string& data : {std::string(kNew), longer}) {
+        SCOPED_TRACE(data.size());
+        const fs::path file = Make("site.wex", kOld, fs::perms(0640));
+        fs::permissions(dir_, fs::perms(0555));
+        EXPECT_EQ(SaveAsUser(file, data), "");
+        EXPECT_EQ(SaveAsUser(dir_ / "other.wex", data) == "", false);  // and no new file there
+        fs::permissions(dir_, fs::perms::owner_all);
+        EXPECT_EQ(Read(file), data);
+        EXPECT_EQ(Mode(file), fs::perms(0640));
+        EXPECT_EQ(Names(dir_), std::set<std::string>{"site.wex"});
+        fs::remove(file);
+    }
+}
+
+TEST_F(SafeWrite, FailedWriteInPlacePutsThePreviousBytesBack) {
+    const fs::path file = Make("site.wex", kOld, fs::perms(0644));
+    fs::permissions(dir_, fs::perms(0555));
+    std::string error;
+    {
+        const test::FileSizeLimit full(4096);
+        error = SaveAsUser(file, std::string(10000, 'x'));
+    }
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_NE(error, "");
+    EXPECT_EQ(Read(file), kOld);
+}
+
+TEST_F(SafeWrite, FailedWriteLeavesThePreviousFileAndNoTemporary) {
+    const fs::path file = Make("site.wex", kOld, fs::perms(0644));
+    std::string error;
+    {
+        const test::FileSizeLimit full(4096);
+        error = WriteFileReplacing(file.string(), std::string(10000, 'x'));
+    }
+    EXPECT_NE(error, "");
+    EXPECT_EQ(Read(file), kOld);
+    EXPECT_EQ(Names(dir_), std::set<std::string>{"site.wex"});
+}
+
+TEST_F(SafeWrite, ReplacedFileKeepsItsOwnerWhereTheUserMaySetIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may keep a file of another user's owner";
+    const fs::path file = Make("site.wex", kOld, fs::perms(0640));  // the ordinary user's
+    ASSERT_EQ(WriteFileReplacing(file.string(), kNew), "");  // written by root
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, test::TheOrdinaryUser().uid);
+    EXPECT_EQ(st.st_gid, test::TheOrdinaryUser().gid);
+    EXPECT_EQ(Mode(file), fs::perms(0640));
+}
+
+TEST_F(SafeWrite, WhatIsNoFileIsNeverReplaced) {
+    fs::create_directory(dir_ / "folder.wex");
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.wex").c_str(), 0600), 0);  // stands for a device as well
+    for (const char* name : {"folder.wex", "pipe.wex"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(WriteFileReplacing((dir_ / name).string(), kNew), "Not a regular file");
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.wex"));
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.wex"));
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"folder.wex", "pipe.wex"}));
+}
+
+}  // namespace
+}  // namespace wex

@@ -1,0 +1,121 @@
+// What only Windows shows: wide file names, the read-only attribute, the ANSI settings file.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+
+#include "model/SafeWrite.h"
+#include "model/Settings.h"
+#include "model/Utf8Path.h"
+#include "tests/support/Environment.h"
+
+namespace wex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wex-windows-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        for (const auto& entry : fs::recursive_directory_iterator(dir_))
+            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        fs::remove_all(dir_);
+    }
+
+    std::string Utf8Dir() const { return *Utf8OfPath(dir_); }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::set<std::wstring> Names(const fs::path& folder) {
+        std::set<std::wstring> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().wstring());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+// None of these names has a form in the ANSI code page: the narrow API would not find them.
+TEST_F(WindowsFiles, WideNamesAreCreatedReplacedAndFound) {
+    const fs::path folder = dir_ / L"\u0141\u00F3d\u017A \u6771\u4EAC";
+    fs::create_directory(folder);
+    const std::string file = Utf8Dir() + "\\\u0141\u00F3d\u017A \u6771\u4EAC\\plan \u03A9.wex";
+    for (const char* data : {"first", "second, longer"}) {
+        ASSERT_EQ(WriteFileReplacing(file, data), "");
+        EXPECT_EQ(Read(folder / L"plan \u03A9.wex"), data);
+        EXPECT_EQ(Names(folder), std::set<std::wstring>{L"plan \u03A9.wex"});
+    }
+}
+
+TEST_F(WindowsFiles, ReadOnlyFileIsRefusedAndKept) {
+    const fs::path file = dir_ / L"site.wex";
+    Write(file, "previous");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_NE(WriteFileReplacing(Utf8Dir() + "\\site.wex", "new"), "");
+    EXPECT_EQ(Read(file), "previous");
+    EXPECT_EQ(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(Names(dir_), std::set<std::wstring>{L"site.wex"});
+}
+
+TEST_F(WindowsFiles, ReplacedFileKeepsItsAttributes) {
+    const fs::path file = dir_ / L"site.wex";
+    Write(file, "previous");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_EQ(WriteFileReplacing(Utf8Dir() + "\\site.wex", "new"), "");
+    EXPECT_EQ(Read(file), "new");
+    EXPECT_EQ(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(Names(dir_), std::set<std::wstring>{L"site.wex"});
+}
+
+TEST(WindowsNames, WideNamesBecomeUtf8UnlessTheyHoldALoneSurrogate) {
+    EXPECT_EQ(Utf8OfPath(L"C:\\\u0141\u00F3d\u017A\\a.wex"), "C:\\\u0141\u00F3d\u017A\\a.wex");
+    EXPECT_EQ(Utf8OfPath(std::wstring(L"C:\\a") + wchar_t(0xD800) + L".wex"), std::nullopt);
+}
+
+// The settings file is ANSI, as Windows' own INI functions write it; Windows-1252 where the tests run.
+TEST_F(WindowsFiles, SettingsFileIsAnsiTextWithWindowsLineEnds) {
+    if (GetACP() != 1252) GTEST_SKIP() << "the expected bytes are those of Windows-1252, not of code page " << GetACP();
+    const std::string path = Utf8Dir() + "\\WEX5.INI";
+    ProgramSettings settings;
+    settings.Str[0] = "R\u00E9animation";
+    settings.Last1 = "C:\\Donn\u00E9es\\site1.wex";
+    ASSERT_EQ(SaveSettings(path, settings), "");
+    const std::string bytes = Read(dir_ / L"WEX5.INI");
+    EXPECT_TRUE(bytes.starts_with("[Config]\r\n")) << bytes;
+    EXPECT_NE(bytes.find("\r\nStr1=R\xE9" "animation\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\nLast1=C:\\Donn\xE9" "es\\site1.wex\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(LoadSettings(path), settings);
+
+    // A name the code page cannot hold: the file turns UTF-8, marked so, rather than lose it.
+    settings.Last2 = "C:\\\u0141\u00F3d\u017A\\site2.wex";
+    ASSERT_EQ(SaveSettings(path, settings), "");
+    const std::string marked = Read(dir_ / L"WEX5.INI");
+    EXPECT_TRUE(marked.starts_with("\xEF\xBB\xBF[Config]\r\n")) << marked;
+    EXPECT_NE(marked.find("\r\nStr1=R\u00E9animation\r\n"), std::string::npos) << marked;
+    EXPECT_EQ(LoadSettings(path), settings);
+}
+
+TEST(WindowsSettingsLocation, AppDataOfAUserWithANameOutsideTheCodePage) {
+    const wchar_t* saved = _wgetenv(L"APPDATA");
+    const std::wstring previous = saved ? saved : L"";
+    ASSERT_EQ(_wputenv_s(L"APPDATA", L"C:\\Users\\\u0141ukasz\\AppData\\Roaming"), 0);
+    EXPECT_EQ(SettingsFolder(), "C:\\Users\\\u0141ukasz\\AppData\\Roaming\\Wex\\");
+    _wputenv_s(L"APPDATA", previous.c_str());
+}
+
+}  // namespace
+}  // namespace wex

@@ -1,0 +1,101 @@
+// The commands that compare and exchange the configuration without replacing it: comparing with a
+// file, the transmitter table as CSV, and verifying the controller.
+#include <QAction>
+#include <QFileInfo>
+
+#include "files/CompareLabels.h"
+#include "files/TransmitterCsv.h"
+#include "lang/WexlangCompare.h"
+#include "lang/WexlangCsv.h"
+#include "ui/BusyCursor.h"
+#include "ui/Wexmain.h"
+
+namespace wex {
+namespace {
+
+QStringList Lines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out;
+}
+
+}  // namespace
+
+void TMainForm::ApplyCompareMenuLanguage() {
+    const lang::CsvTexts& csv = lang::Csv(Lang());
+    CompareFile->setText(QString::fromUtf8(lang::Compare(Lang()).CompareWithFile));
+    ExportCsv->setText(QString::fromUtf8(csv.ExportCsv));
+    ImportCsv->setText(QString::fromUtf8(csv.ImportCsv));
+    VerifyZL->setText(QString::fromUtf8(lang::Compare(Lang()).VerifyZL));
+}
+
+std::optional<std::string> TMainForm::ChooseOtherFile(Prompter::OtherFile kind) {
+    const auto path = prompter_.OtherFileName(kind, Lang(), QString::fromStdString(settings_.LastOpenSavePath));
+    if (!path) return std::nullopt;
+    settings_.LastOpenSavePath = FolderOf(path->toStdString());
+    return path->toStdString();
+}
+
+// The file is loaded beside the configuration, which stays as it is, recent files included.
+void TMainForm::CompareFileClick() {
+    const auto path = ChooseOtherFile(Prompter::OtherFile::Compare);
+    if (!path) return;
+    ProgramSettings scratchSettings = settings_;
+    Configuration other;
+    other.Renew(Lang());
+    ConfigFiles otherFiles(other, scratchSettings);
+    if (!Succeeded(WhileBusy([&] { return otherFiles.LoadConfigFile(*path); }))) return;
+    const lang::CompareTexts& texts = lang::Compare(Lang());
+    const auto lines = LabelledDifferences(CompareImages(config_.image, other.image), Lang());
+    if (lines.empty())
+        prompter_.Information(kProgramTitle, QString::fromUtf8(texts.NoDifferences));
+    else
+        prompter_.ShowDifferences(Lang(), QString::fromUtf8(texts.FileDiffers), Lines(lines));
+}
+
+void TMainForm::ExportCsvClick() {
+    const auto path = ChooseOtherFile(Prompter::OtherFile::CsvExport);
+    if (!path) return;
+    const QString chosen = QString::fromStdString(*path);
+    if (QFileInfo::exists(chosen) && !prompter_.Overwrite(Lang(), chosen)) return;
+    const std::string failed = WhileBusy([&] { return WriteTransmitterCsv(*path, config_.image); });
+    if (!failed.empty()) prompter_.Information(kProgramTitle, QString::fromStdString(failed));
+}
+
+// One step of the undo history; a file with any problem changes nothing.
+void TMainForm::ImportCsvClick() {
+    const auto path = ChooseOtherFile(Prompter::OtherFile::CsvImport);
+    if (!path) return;
+    std::string text;
+    if (!ReadCsvFile(*path, Lang(), text)) {
+        prompter_.Information(kProgramTitle, QString::fromStdString(text));
+        return;
+    }
+    const CsvImport imported = WhileBusy([&] { return TransmittersFromCsv(text, config_.image, settings_.TXs); });
+    if (!imported.Ok()) {
+        prompter_.Information(kProgramTitle, QString::fromStdString(CsvProblemsText(imported, Lang())));
+        return;
+    }
+    config_.Change(lang::Csv(Lang()).ImportStep, [&](TIOBuffer& image) { image.Transmitters = imported.table; });
+    DisplayConfiguration();
+}
+
+// The controller is read into an image of its own; the configuration and its snapshot stay.
+void TMainForm::VerifyZLClick() {
+    if (!CheckZLType()) return;
+    verifyTarget_ = {Engine().Caps(), settings_.TXs, settings_.Slaves};
+    controllerRead_.ResetImage(Lang());
+    Engine().StartReadingInto(controllerRead_, [this] { ShowVerification(); });
+}
+
+void TMainForm::ShowVerification() {
+    const lang::CompareTexts& texts = lang::Compare(Lang());
+    const auto expected = ProgrammedImage(config_.image, controllerRead_, verifyTarget_);
+    const auto lines = LabelledDifferences(CompareImages(expected, controllerRead_), Lang());
+    if (lines.empty())
+        prompter_.Information(kProgramTitle, QString::fromUtf8(texts.Matches));
+    else
+        prompter_.ShowDifferences(Lang(), QString::fromUtf8(texts.ControllerDiffers), Lines(lines));
+}
+
+}  // namespace wex

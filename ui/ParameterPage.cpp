@@ -1,0 +1,156 @@
+#include "ui/ParameterPage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+
+#include "lang/Wexlang.h"
+#include "widgets/Named.h"
+
+namespace wex {
+namespace {
+
+// The French labels of the pager settings page need nearly all of the window's width.
+constexpr int kColumnGap = 12;
+constexpr int kSpacing = 4;
+constexpr int kPageMargin = 0;
+constexpr int kGroupMargin = 6;
+constexpr int kColumnsPerSide = 3;  // label, control, gap
+
+}  // namespace
+
+void FillNoYesCombo(QComboBox* combo, int lang) {
+    const lang::MainTexts& texts = lang::Main(lang);
+    FillCombo(combo, {texts.No, texts.Yes});
+}
+
+void FillCombo(QComboBox* combo, const QStringList& items) {
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(items);
+}
+
+void ShowIndex(QComboBox* combo, int index) {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index < combo->count() ? index : -1);
+}
+
+void ShowValue(QSpinBox* spin, int value) {
+    const QSignalBlocker quiet(spin);
+    spin->setValue(value);
+}
+
+QString StepCaption(const QLabel* label) {
+    QString text = label->text();
+    text.remove('&');
+    text = text.trimmed();
+    if (text.endsWith(':')) text.chop(1);
+    return text.trimmed();
+}
+
+ParameterPage::ParameterPage(const char* pageName, const char* groupName, PageContext context, QWidget* parent)
+    : QWidget(parent), context_(context), group_(Named<QGroupBox>(groupName, this)), grid_(new QGridLayout(group_)) {
+    setObjectName(pageName);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page->addWidget(group_);
+    grid_->setContentsMargins(kGroupMargin, kGroupMargin, kGroupMargin, kGroupMargin);
+    grid_->setColumnMinimumWidth(2, kColumnGap);
+    grid_->setColumnStretch(2, 1);
+    grid_->setColumnStretch(5, 1);
+    grid_->setHorizontalSpacing(kSpacing);
+    grid_->setRowStretch(100, 1);  // the rows keep to the top of the page
+}
+
+QComboBox* ParameterPage::Combo(const char* name) {
+    auto* combo = Named<QComboBox>(name, group_);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
+}
+
+QSpinBox* ParameterPage::Spin(const char* name, int minimum, int maximum) {
+    auto* spin = Named<QSpinBox>(name, group_);
+    spin->setRange(minimum, maximum);
+    return spin;
+}
+
+QLabel* ParameterPage::Label(const char* name) {
+    auto* label = Named<QLabel>(name, group_);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void ParameterPage::AddRow(int column, int row, QLabel* label, QWidget* control, Reach reach) {
+    const int first = column * kColumnsPerSide;
+    if (label) grid_->addWidget(label, row, first);
+    const int span = reach == Reach::Cell ? 1 : reach == Reach::Gap ? 2 : kColumnsPerSide * 2 - first - 1;
+    grid_->addWidget(control, row, first + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ParameterPage::AddBox(int column, int row, int rows, QWidget* box) {
+    grid_->addWidget(box, row, column * kColumnsPerSide, rows, 2);
+}
+
+void ParameterPage::OrderTabs() {
+    std::vector<std::tuple<int, int, QWidget*>> controls;  // grid column, row, control
+    for (int i = 0; i < grid_->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid_->getItemPosition(i, &row, &column, &rows, &columns);
+        if (QWidget* control = grid_->itemAt(i)->widget(); control && column % kColumnsPerSide == 1)
+            controls.emplace_back(column, row, control);
+    }
+    std::sort(controls.begin(), controls.end());
+    QWidget* previous = nullptr;
+    const auto follow = [&previous](QWidget* next) {
+        if (next->focusPolicy() == Qt::NoFocus) return;
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const auto& [column, row, control] : controls) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            follow(control);
+        else  // a row of controls
+            for (QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) follow(inner);
+    }
+}
+
+void ParameterPage::BindIndex(QComboBox* combo, const QLabel* label, ByteField field) {
+    indexFields_.emplace_back(combo, field);
+    OnChoice(combo, label, [field](TIOBuffer& image, int index) { image.*field = static_cast<std::uint8_t>(index); });
+}
+
+void ParameterPage::BindValue(QSpinBox* spin, const QLabel* label, ByteField field) {
+    valueFields_.emplace_back(spin, field);
+    OnValue(spin, label, [field](TIOBuffer& image, int value) { image.*field = static_cast<std::uint8_t>(value); });
+}
+
+// `activated` comes only from the user, never from a display or a refill of the list.
+void ParameterPage::OnChoice(QComboBox* combo, const QLabel* label, std::function<void(TIOBuffer&, int)> write) {
+    connect(combo, &QComboBox::activated, this, [this, label, write = std::move(write)](int index) {
+        if (index >= 0) Write(label, [&](TIOBuffer& image) { write(image, index); });
+    });
+}
+
+void ParameterPage::OnValue(QSpinBox* spin, const QLabel* label, std::function<void(TIOBuffer&, int)> write) {
+    connect(spin, &QSpinBox::valueChanged, this, [this, label, write = std::move(write)](int value) {
+        Write(label, [&](TIOBuffer& image) { write(image, value); });
+    });
+}
+
+void ParameterPage::Write(const QLabel* label, const std::function<void(TIOBuffer&)>& edit) {
+    context_.config.Change(StepCaption(label).toStdString(), edit);
+    emit Changed();
+}
+
+void ParameterPage::ShowBoundFields(const TIOBuffer& image) const {
+    for (const auto& [combo, field] : indexFields_) ShowIndex(combo, image.*field);
+    for (const auto& [spin, field] : valueFields_) ShowValue(spin, image.*field);
+}
+
+}  // namespace wex

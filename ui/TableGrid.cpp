@@ -1,0 +1,99 @@
+#include "ui/TableGrid.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+#include "widgets/Named.h"
+
+namespace wex {
+namespace {
+
+constexpr int kRowHeight = 24;
+
+}  // namespace
+
+QPushButton* EndOfListButton(const char* name, bool top, QWidget* parent) {
+    auto* button = Named<QPushButton>(name, parent->style()->standardIcon(top ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown),
+                                      QString(), parent);
+    button->setFixedSize(32, 32);
+    return button;
+}
+
+TableGridModel::TableGridModel(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
+
+// Rows are added or taken away at the end, so the view keeps its column widths and selection.
+void TableGridModel::Redraw(int rows) {
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
+    emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+    if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+}
+
+int TableGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int TableGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+
+QVariant TableGridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return Cell(index.row() + 1, index.column() + 1);
+}
+
+QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    return orientation == Qt::Horizontal ? ColumnCaption(section + 1) : RowCaption(section + 1);
+}
+
+TableGrid::TableGrid(const char* name, TableGridModel* model, int numberWidth, QWidget* parent)
+    : QTableView(parent), model_(model) {
+    setObjectName(name);
+    model->setParent(this);
+    setModel(model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setFixedWidth(numberWidth);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+}
+
+int TableGrid::Row() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void TableGrid::SelectRow(int row) {
+    if (SetCurrentRow(row)) scrollTo(currentIndex());
+}
+
+// The view stays where the user scrolled it.
+void TableGrid::Redraw(int rows) {
+    const int row = Row();
+    model_->Redraw(rows);
+    SetCurrentRow(std::clamp(row, std::min(rows, 1), rows));
+}
+
+bool TableGrid::SetCurrentRow(int row) {
+    if (row < 1 || row > model_->rowCount()) return false;
+    const QModelIndex target = model_->index(row - 1, std::max(currentIndex().column(), 0));
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return true;
+}
+
+}  // namespace wex

@@ -1,0 +1,33 @@
+#pragma once
+// Fixed-size dialogs wide enough for their caption: a window frame cuts the caption to the window's
+// width less its icon and buttons, and a dialog laid out for its controls alone can be narrower
+// than its caption in one of the languages.
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QWidget>
+#include <algorithm>
+
+namespace wex {
+
+// The frame's share of the caption bar: window icon, the buttons to minimise, maximise and close
+// (some frames show all three on a fixed-size window) and their margins.
+inline constexpr int kCaptionFrameRoom = 120;
+
+// Frames draw the caption in the system's font, often larger than the program's and bold: the
+// program's font, bold and a quarter larger, stands in for it.
+inline int CaptionBarWidth(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    return QFontMetrics(font).horizontalAdvance(caption) + kCaptionFrameRoom;
+}
+
+// Fixes the window at the size its layout asks for, widened to its caption's needs. Call it once
+// the caption and every control's text are set.
+inline void FixSizeForCaption(QWidget* window) {
+    const QSize hint = window->sizeHint();
+    window->setFixedSize(std::max(hint.width(), CaptionBarWidth(window->windowTitle())), hint.height());
+}
+
+}  // namespace wex
