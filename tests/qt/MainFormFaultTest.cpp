@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <random>
 
 #include "link/LinkTexts.h"
@@ -53,10 +54,7 @@ protected:
         prompter.asked.clear();  // the command's own question
         ASSERT_TRUE(RunUntil(midway));
         simulator_->Kill();
-        // The box comes once the port is closed, when no link event is left to wait for.
-        QDeadlineTimer deadline(kQuietMs);
-        while (prompter.asked.empty() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        WaitForBox(1);
         ASSERT_EQ(prompter.Kinds(), QStringList({"error"}));
         EXPECT_EQ(prompter.asked[0].message,
                   QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::NoAnswer)));
@@ -64,6 +62,12 @@ protected:
         EXPECT_FALSE(form->ReadZL->isEnabled());
         EXPECT_EQ(FileBytes(site), saved);
         prompter.asked.clear();
+    }
+    // A box the link raises comes after the link's handler, when no link event may be left to wait for.
+    void WaitForBox(std::size_t asked) {
+        QDeadlineTimer deadline(kQuietMs);
+        while (prompter.asked.size() < asked && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     // The controller plugged in again, as a new terminal chosen in the port menu.
     void PlugInAgain() {
@@ -113,6 +117,25 @@ TEST_F(MainFormLineFaultTest, ControllerUnpluggedMidProgrammingStampsNothingAndS
     const TIOBuffer held = HeldBySimulator();
     EXPECT_EQ(held.RelayMode, 2);
     EXPECT_EQ(held.Transmitter(120).IDCode, 1120);
+}
+
+// The quiet save after a programming meets a full disk: the programming stands, the failed save is
+// told, and the file keeps its bytes; the programming stamps stay in the image.
+TEST_F(MainFormLineFaultTest, FullDiskAtTheSaveAfterProgrammingIsToldAndTheFileStaysWhole) {
+    StartOnSimulator();
+    OpenSite();
+    prompter.answers = {true};
+    {
+        const FileSizeLimit full(256);
+        form->WriteZL->trigger();
+        ASSERT_TRUE(MessPanelShows(serial.ProgrammingDone));
+        WaitForBox(2);
+    }
+    ASSERT_EQ(prompter.Kinds(), QStringList({"okcancel", "information"}));
+    EXPECT_EQ(prompter.asked[1].message, kDiskErrorText);
+    EXPECT_EQ(FileBytes(site), saved);
+    EXPECT_NE(Image().ProgrammingDate, SavedSite().ProgrammingDate);
+    EXPECT_EQ(HeldBySimulator().Transmitter(120).IDCode, 1120);
 }
 
 // A burst of junk that arrives on its own is dropped whole; the datagram behind it still counts.
@@ -202,9 +225,16 @@ TEST_P(MainFormJunkSettingsTest, StartsWithUsableSettingsAndWritesThemBackReadab
     EXPECT_TRUE(s.CablePort >= 0 && s.CablePort <= 4) << s.CablePort;
     for (const std::string& line : s.Str) EXPECT_LE(QString::fromStdString(line).size(), 40);
     EXPECT_FALSE(form->Model().IsModified());
+    // The report takes its header lines and their fonts from the settings.
+    const bool toPdf = QPrinterInfo::defaultPrinter().isNull();
+    if (toPdf) {
+        prompter.fileNames = {FilePath("report.pdf")};
+        form->PrintFile->trigger();
+        EXPECT_TRUE(FileBytes(FilePath("report.pdf")).startsWith("%PDF-"));
+    }
 
     form->Exit->trigger();
-    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_EQ(prompter.Kinds(), toPdf ? QStringList({"report"}) : QStringList());
     EXPECT_EQ(LoadSettings(SettingsFile().toStdString()), s);
 }
 
@@ -227,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  64)},
                       JunkSettings{"LongLines", LongLines()},
                       JunkSettings{"HugeNumbers", HugeNumbers()},
+                      JunkSettings{"ReportFonts", "[Utilis]\nStr1=Site\nStr2=Ward\nStr3=Bed\nFntS1=100000\nFntS2=-5\n"
+                                                  "FntS3=0\nFntN1=" + QByteArray(10'000, 'Z') + "\nFntN2=\n"},
                       JunkSettings{"BrokenSyntax", "[Config\nLang=1\n[[[\n=\n==\n]\n;\n[Utilis]\nStr1\nStr2=="}),
     [](const auto& test) { return std::string(test.param.name); });
 
