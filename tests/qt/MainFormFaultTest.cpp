@@ -139,10 +139,12 @@ TEST_F(MainFormLineFaultTest, FullDiskAtTheSaveAfterProgrammingIsToldAndTheFileS
 }
 
 // A burst of junk that arrives on its own is dropped whole; the datagram behind it still counts.
-TEST_F(MainFormLineFaultTest, NoiseBurstsBetweenDatagramsLeaveEveryTransferWhole) {
+// A datagram the junk hits is dropped too: the controller gives the exchange up, and at its next
+// status datagram the program asks again from the start.
+TEST_F(MainFormLineFaultTest, NoiseBurstsLeaveEveryTransferWhole) {
     QStringList faults;
-    for (const char* at : {"noise@2", "noise@read:1", "noise@read:3", "noise@read:6", "noise@prog:1",
-                           "noise@prog:4", "noise@prog:20"})
+    for (const char* at : {"noise@2", "noise@read:1", "noise@read:3", "noise@read:6", "wrong-header@read:4",
+                           "noise@prog:1", "noise@prog:4", "noise@prog:20", "wrong-header@prog:10"})
         faults << "--fault" << at;
     StartOnSimulator({}, faults);
     OpenSite();
