@@ -1,8 +1,8 @@
 // The yardstick of the start-up timer: a bare Qt main window holding the same widgets as the
 // program's main window (the census the timer took of it), and nothing else: no settings, no
-// image, no serial port, no texts to look up.
+// image, no serial port, no texts to look up. Same font and same fixed size as the program's.
 //
-//   startup_baseline CENSUS     (lines "QComboBox 42", one class a line)
+//   startup_baseline CENSUS     (lines "QComboBox 42", one class a line; "QTableView 1 500 7" a grid)
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,8 +11,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -25,6 +27,8 @@
 #include <map>
 
 namespace {
+
+constexpr int kPages = 7;
 
 const std::map<QString, std::function<QWidget*()>>& Makers() {
     static const std::map<QString, std::function<QWidget*()>> makers{
@@ -40,9 +44,16 @@ const std::map<QString, std::function<QWidget*()>>& Makers() {
         {"QPushButton", [] { return new QPushButton("Button"); }},
         {"QToolButton", [] { return new QToolButton; }},
         {"QGroupBox", [] { return new QGroupBox("Group"); }},
-        {"QTableWidget", [] { return new QTableWidget(500, 6); }},
     };
     return makers;
+}
+
+// The menu bar: `menus` menus sharing `actions` items.
+void AddMenus(QMenuBar* bar, int menus, int actions) {
+    for (int m = 0; m < menus; ++m) {
+        QMenu* menu = bar->addMenu("Menu");
+        for (int i = m; i < actions; i += menus) menu->addAction("Item");
+    }
 }
 
 }  // namespace
@@ -54,29 +65,39 @@ int main(int argc, char** argv) {
     if (!census.open(QIODevice::ReadOnly | QIODevice::Text)) return 2;
     QApplication::setFont(QFont("Arial", 9));
 
+    // The program's frame: a fixed client area holding the notebook, and a status bar.
     QMainWindow window;
-    auto* menus = window.menuBar();
-    for (const char* title : {"File", "Edit", "Programming", "Configuration", "Help"})
-        for (int i = 0; i < 6; ++i) menus->addMenu(title)->addAction("Item");
-    auto* tabs = new QTabWidget;
+    auto* client = new QWidget;
+    client->setFixedSize(679, 484);
+    auto* tabs = new QTabWidget(client);
+    tabs->setGeometry(1, 32, 676, 449);
     QList<QGridLayout*> pages;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kPages; ++i) {
         auto* page = new QWidget;
         pages << new QGridLayout(page);
         tabs->addTab(page, "Page");
     }
     QTextStream lines(&census);
-    int placed = 0;
-    for (QString cls; lines.readLineInto(&cls);) {
-        const QStringList parts = cls.split(' ');
-        const auto maker = Makers().find(parts.value(0));
+    int placed = 0, menus = 0, actions = 0;
+    const auto place = [&](QWidget* widget) {
+        pages[placed % kPages]->addWidget(widget, placed / (2 * kPages) % 40, placed / kPages % 2);
+        ++placed;
+    };
+    for (QString line; lines.readLineInto(&line);) {
+        const QStringList parts = line.split(' ');  // class, count[, rows, columns of a grid]
+        const QString cls = parts.value(0);
+        const int count = parts.value(1).toInt();
+        if (cls == "QMenu") menus = count;
+        if (cls == "QAction") actions = count;
+        if (cls == "QTableView") place(new QTableWidget(parts.value(2).toInt(), parts.value(3).toInt()));
+        const auto maker = Makers().find(cls);
         if (maker == Makers().end()) continue;
-        for (int n = parts.value(1).toInt(); n > 0; --n, ++placed)
-            pages[placed % 7]->addWidget(maker->second(), placed / 14 % 40, placed / 7 % 2);
+        for (int n = count; n > 0; --n) place(maker->second());
     }
-    window.setCentralWidget(tabs);
-    window.statusBar()->addWidget(new QLabel("Status"));
-    window.setFixedSize(679, 505);
+    AddMenus(window.menuBar(), menus, actions);
+    window.setCentralWidget(client);
+    window.statusBar()->setFixedHeight(21);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     window.show();
     return app.exec();
 }

@@ -3,10 +3,13 @@
 // Needs an X display (xvfb-run). Prints the median of each and their ratio; target: at most 1.3.
 //
 //   startup_timer [RUNS]     (default 15 of each)
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
@@ -23,24 +26,39 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The Qt class each widget of the main window is built from, counted.
-std::map<QString, int> Census(const QWidget& window) {
-    std::map<QString, int> counts;
-    for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        const QMetaObject* meta = widget->metaObject();
-        while (meta && !QString(meta->className()).startsWith('Q')) meta = meta->superClass();
-        if (meta) ++counts[meta->className()];
-    }
-    return counts;
+// Qt's compound widgets build their own parts (a spin box's line edit, a combo box's list, scroll
+// bars, the tab bar's arrows), and so do the baseline's: only the controls the window creates
+// itself are counted, which it names, each as the Qt class it is built from. A grid is listed
+// with its rows and columns.
+bool Counted(const QWidget& widget) {
+    const QString name = widget.objectName();
+    return !name.isEmpty() && !name.startsWith("qt_") && !qobject_cast<const QTabBar*>(widget.parentWidget());
+}
+
+QString QtClass(const QWidget& widget) {
+    const QMetaObject* meta = widget.metaObject();
+    while (meta && !QString(meta->className()).startsWith('Q')) meta = meta->superClass();
+    return meta ? meta->className() : QString();
 }
 
 bool WriteCensus(const QString& path) {
     wex::QtPrompter prompter;
     const wex::TMainForm form(wex::LoadSettings(wex::SettingsPath()), prompter);
+    std::map<QString, int> counts;
+    QStringList grids;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (!Counted(*widget)) continue;
+        if (const auto* grid = qobject_cast<const QTableView*>(widget))
+            grids << QString("QTableView 1 %1 %2").arg(grid->model()->rowCount()).arg(grid->model()->columnCount());
+        else
+            ++counts[QtClass(*widget)];
+    }
+    counts["QAction"] = static_cast<int>(form.findChildren<QAction*>().size());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QTextStream out(&file);
-    for (const auto& [cls, count] : Census(form)) out << cls << ' ' << count << '\n';
+    for (const auto& [cls, count] : counts) out << cls << ' ' << count << '\n';
+    for (const QString& grid : grids) out << grid << '\n';
     return true;
 }
 

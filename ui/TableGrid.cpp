@@ -12,11 +12,26 @@ namespace {
 
 constexpr int kRowHeight = 24;
 
+// Finding a standard icon reads the system's icon theme, which takes longer than building a whole
+// page; the buttons stand on pages shown later, so each takes its picture when first shown.
+class ArrowButton : public QPushButton {
+public:
+    ArrowButton(QStyle::StandardPixmap arrow, QWidget* parent) : QPushButton(parent), arrow_(arrow) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (icon().isNull()) setIcon(style()->standardIcon(arrow_));
+        QPushButton::showEvent(event);
+    }
+
+private:
+    QStyle::StandardPixmap arrow_;
+};
+
 }  // namespace
 
 QPushButton* EndOfListButton(const char* name, bool top, QWidget* parent) {
-    auto* button = Named<QPushButton>(name, parent->style()->standardIcon(top ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown),
-                                      QString(), parent);
+    auto* button = Named<ArrowButton>(name, top ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown, parent);
     button->setFixedSize(32, 32);
     return button;
 }

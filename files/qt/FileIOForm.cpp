@@ -56,37 +56,59 @@ std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString
     return QDir::toNativeSeparators(dialog->selectedFiles().first());
 }
 
+// The CSV filter speaks the language of the moment.
+QFileDialog* CsvDialog(QFileDialog* dialog, const lang::CsvTexts& csv) {
+    dialog->setNameFilters({QString::fromUtf8(csv.FileFilter)});
+    return dialog;
+}
+
 }  // namespace
 
-TFileIOForm::TFileIOForm(QWidget* parent)
-    : QWidget(parent),
-      FileOpenDialog(MakeDialog(this, "FileOpenDialog", QFileDialog::AcceptOpen, "zl4")),
-      FileSaveDialog(MakeDialog(this, "FileSaveDialog", QFileDialog::AcceptSave, "wex")),
-      CsvOpenDialog(MakeDialog(this, "CsvOpenDialog", QFileDialog::AcceptOpen, "csv")),
-      CsvSaveDialog(MakeDialog(this, "CsvSaveDialog", QFileDialog::AcceptSave, "csv")) {
-    hide();
-    FileOpenDialog->setNameFilters({kWexFilter, kZlmFilter});
-    FileSaveDialog->setNameFilters({kWexFilter});
+TFileIOForm::TFileIOForm(QWidget* parent) : QWidget(parent) { hide(); }
+
+QFileDialog* TFileIOForm::FileOpenDialog() {
+    if (!fileOpenDialog_) {
+        fileOpenDialog_ = MakeDialog(this, "FileOpenDialog", QFileDialog::AcceptOpen, "zl4");
+        fileOpenDialog_->setNameFilters({kWexFilter, kZlmFilter});
+    }
+    return fileOpenDialog_;
+}
+
+QFileDialog* TFileIOForm::FileSaveDialog() {
+    if (!fileSaveDialog_) {
+        fileSaveDialog_ = MakeDialog(this, "FileSaveDialog", QFileDialog::AcceptSave, "wex");
+        fileSaveDialog_->setNameFilters({kWexFilter});
+    }
+    return fileSaveDialog_;
+}
+
+QFileDialog* TFileIOForm::CsvOpenDialog() {
+    if (!csvOpenDialog_) csvOpenDialog_ = MakeDialog(this, "CsvOpenDialog", QFileDialog::AcceptOpen, "csv");
+    return csvOpenDialog_;
+}
+
+QFileDialog* TFileIOForm::CsvSaveDialog() {
+    if (!csvSaveDialog_) csvSaveDialog_ = MakeDialog(this, "CsvSaveDialog", QFileDialog::AcceptSave, "csv");
+    return csvSaveDialog_;
 }
 
 std::optional<QString> TFileIOForm::RunOpenDialog(int lang, const QString& lastOpenSavePath) {
-    return Run(FileOpenDialog, lang::FileDialogs(lang).OpenTitle, lastOpenSavePath);
+    return Run(FileOpenDialog(), lang::FileDialogs(lang).OpenTitle, lastOpenSavePath);
 }
 
 std::optional<QString> TFileIOForm::RunSaveDialog(int lang, const QString& lastOpenSavePath) {
-    FileSaveDialog->selectFile("Settings.wex");
-    return Run(FileSaveDialog, lang::FileDialogs(lang).SaveTitle, lastOpenSavePath);
+    FileSaveDialog()->selectFile("Settings.wex");
+    return Run(FileSaveDialog(), lang::FileDialogs(lang).SaveTitle, lastOpenSavePath);
 }
 
 std::optional<QString> TFileIOForm::RunOtherDialog(Prompter::OtherFile kind, int lang,
                                                    const QString& lastOpenSavePath) {
     const lang::CsvTexts& csv = lang::Csv(lang);
-    for (QFileDialog* dialog : {CsvOpenDialog, CsvSaveDialog}) dialog->setNameFilters({QString::fromUtf8(csv.FileFilter)});
     switch (kind) {
     case Prompter::OtherFile::Compare:
-        return Run(FileOpenDialog, lang::FileDialogs(lang).OpenCompareTitle, lastOpenSavePath);
-    case Prompter::OtherFile::CsvImport: return Run(CsvOpenDialog, csv.ImportStep, lastOpenSavePath);
-    case Prompter::OtherFile::CsvExport: return Run(CsvSaveDialog, csv.ExportTitle, lastOpenSavePath);
+        return Run(FileOpenDialog(), lang::FileDialogs(lang).OpenCompareTitle, lastOpenSavePath);
+    case Prompter::OtherFile::CsvImport: return Run(CsvDialog(CsvOpenDialog(), csv), csv.ImportStep, lastOpenSavePath);
+    case Prompter::OtherFile::CsvExport: return Run(CsvDialog(CsvSaveDialog(), csv), csv.ExportTitle, lastOpenSavePath);
     }
     return std::nullopt;
 }

@@ -10,7 +10,8 @@ class QFileDialog;
 
 namespace wex {
 
-// An invisible form that owns the two file dialogs, so each keeps its state between uses.
+// An invisible form that owns the file dialogs, so each keeps its state between uses. A dialog is
+// built when first asked for: the four of them take longer to build than the whole main window.
 class TFileIOForm : public QWidget {
     Q_OBJECT
 public:
@@ -23,10 +24,16 @@ public:
     // The file to compare with (the open dialog under its own title) and the two CSV dialogs.
     std::optional<QString> RunOtherDialog(Prompter::OtherFile kind, int lang, const QString& lastOpenSavePath);
 
-    QFileDialog* FileOpenDialog;
-    QFileDialog* FileSaveDialog;
-    QFileDialog* CsvOpenDialog;
-    QFileDialog* CsvSaveDialog;
+    QFileDialog* FileOpenDialog();
+    QFileDialog* FileSaveDialog();
+    QFileDialog* CsvOpenDialog();
+    QFileDialog* CsvSaveDialog();
+
+private:
+    QFileDialog* fileOpenDialog_ = nullptr;
+    QFileDialog* fileSaveDialog_ = nullptr;
+    QFileDialog* csvOpenDialog_ = nullptr;
+    QFileDialog* csvSaveDialog_ = nullptr;
 };
 
 }  // namespace wex

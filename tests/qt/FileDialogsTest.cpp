@@ -68,9 +68,9 @@ protected:
 };
 
 TEST_F(FileDialogs, OpenDialogOffersBothKindsAndReturnsTheChosenPath) {
-    EXPECT_EQ(form.FileOpenDialog->nameFilters(),
+    EXPECT_EQ(form.FileOpenDialog()->nameFilters(),
               (QStringList{"Zorvalink 4 (*.wex)", "Zorvalink MainUnit ZL3 (*.zlm)"}));
-    EXPECT_EQ(form.FileOpenDialog->defaultSuffix(), "zl4");
+    EXPECT_EQ(form.FileOpenDialog()->defaultSuffix(), "zl4");
 
     AcceptWith("old.zlm");
     EXPECT_EQ(form.RunOpenDialog(lang::German, folder), folder + "/old.zlm");
@@ -87,8 +87,25 @@ TEST_F(FileDialogs, OpenStartsInTheProgramFolderWithoutALastPath) {
     EXPECT_EQ(shownFolder, QDir(QCoreApplication::applicationDirPath()).canonicalPath());
 }
 
+// Built when first asked for, the dialog then keeps what the user chose in it, such as the type.
+TEST_F(FileDialogs, OpenDialogKeepsTheChosenTypeBetweenUses) {
+    const QString zlm = "Zorvalink MainUnit ZL3 (*.zlm)";
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectNameFilter(zlm);
+        Accept(dialog, "old.zlm");
+    });
+    ASSERT_EQ(form.RunOpenDialog(lang::English, folder), folder + "/old.zlm");
+    QString shownFilter;
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        shownFilter = dialog.selectedNameFilter();
+        dialog.reject();
+    });
+    EXPECT_EQ(form.RunOpenDialog(lang::English, folder), std::nullopt);
+    EXPECT_EQ(shownFilter, zlm);
+}
+
 TEST_F(FileDialogs, SaveDialogProposesSettingsWexEveryTime) {
-    EXPECT_EQ(form.FileSaveDialog->nameFilters(), QStringList{"Zorvalink 4 (*.wex)"});
+    EXPECT_EQ(form.FileSaveDialog()->nameFilters(), QStringList{"Zorvalink 4 (*.wex)"});
 
     AcceptWith("site");
     EXPECT_EQ(form.RunSaveDialog(lang::English, folder), folder + "/site.wex");

@@ -163,6 +163,13 @@ protected:
     }
 
     TIOBuffer& Image() { return form->Model().image; }
+    // A control of the window, found by its name.
+    template <class Widget>
+    Widget* Control(const char* name) {
+        auto* widget = form->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
 
     ScriptedPrompter prompter;
     std::unique_ptr<TTrace> trace;

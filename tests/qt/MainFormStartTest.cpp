@@ -103,9 +103,9 @@ TEST_P(MainFormLanguageTest, LanguageSwitchRecaptionsTheWindow) {
     form->ApplyLanguage();
     form->Settings().Lang = GetParam().lang;
     form->ApplyLanguage();
-    const TFileIOForm fileForms;
-    EXPECT_EQ(fileForms.FileOpenDialog->findChild<QLabel*>("lookInLabel")->text(), QString(GetParam().lookIn));
-    const auto* buttons = fileForms.FileSaveDialog->findChild<QDialogButtonBox*>("buttonBox");
+    TFileIOForm fileForms;
+    EXPECT_EQ(fileForms.FileOpenDialog()->findChild<QLabel*>("lookInLabel")->text(), QString(GetParam().lookIn));
+    const auto* buttons = fileForms.FileSaveDialog()->findChild<QDialogButtonBox*>("buttonBox");
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString(GetParam().cancel));
     EXPECT_EQ(form->Fichier->title(), GetParam().fileMenu);
     EXPECT_EQ(form->ReadZL->text(), GetParam().readZL);

@@ -35,12 +35,6 @@ protected:
         MainFormTest::Start();
         form->Model().SetListener([this](const ConfigChange& change) { captions.push_back(change.caption); });
     }
-    template <class Widget>
-    Widget* Control(const char* name) {
-        auto* widget = form->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     QComboBox* Combo(const char* name) { return Control<QComboBox>(name); }
     QSpinBox* Spin(const char* name) { return Control<QSpinBox>(name); }
     // What a user's choice from the list sends; only an enabled list offers one.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "dialogs/Wexedit.h"
 #include "dialogs/Wexeditq.h"
@@ -311,6 +312,12 @@ TEST_F(TableGridsTest, EndOfListButtonsSelectTheEndsAndGreyThere) {
     relay.SlaveDownButton->click();
     EXPECT_EQ(relay.SlaveGrid->Row(), 32);
     EXPECT_FALSE(relay.SlaveDownButton->isEnabled());
+
+    // Their arrows come with their page.
+    form->show();
+    form->MainTabs->setCurrentWidget(&relay);
+    EXPECT_FALSE(relay.SlaveUpButton->icon().isNull());
+    EXPECT_FALSE(relay.SlaveDownButton->icon().isNull());
 }
 
 TEST_F(TableGridsTest, SlaveRowsAreLetteredAndShowTheirState) {
