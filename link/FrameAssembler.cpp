@@ -37,6 +37,11 @@ void FrameAssembler::Reset() {
     expected_ = kFrameBufferSize;
 }
 
+double FrameAssembler::Arrived() const {
+    if (expected_ >= kFrameBufferSize) return 0;
+    return static_cast<double>(count_) / (expected_ + 3);
+}
+
 // Once the buffer is full, later bytes keep overwriting its last position.
 void FrameAssembler::Store(std::span<const std::uint8_t> batch) {
     for (const std::uint8_t b : batch) {

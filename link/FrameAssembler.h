@@ -22,6 +22,8 @@ public:
     // The whole receive buffer; behind the frame lies what earlier bytes left there.
     std::span<const std::uint8_t> Buffer() const { return buffer_; }
     void Reset();  // expected length 3000, count 0
+    // The part of the frame being received that has arrived, 0 while its length is unknown.
+    double Arrived() const;
 
 private:
     void Store(std::span<const std::uint8_t> batch);

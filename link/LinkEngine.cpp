@@ -1,12 +1,18 @@
 // Supervision of the controller's status datagrams, reading, and the link error routine.
 #include "link/LinkEngine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/Cp1252.h"
 
 namespace wex {
 namespace {
+
+// A read brings the data blocks 111, 112, 113, 114 and 116; each counts as many steps of progress
+// as it has bytes in hundredths.
+constexpr int kReadBlocks = 5;
+constexpr int kBlockSteps = 100;
 
 constexpr std::size_t kClockOffset = 10;  // value bytes of the status datagram's clock item
 constexpr std::size_t kClockTextMax = 20;
@@ -97,7 +103,9 @@ void LinkEngine::ClearVersion() {
 
 void LinkEngine::BytesArrived(std::span<const std::uint8_t> batch) {
     switch (assembler_.Receive(batch)) {
-    case FrameAssembler::Result::Waiting: return;
+    case FrameAssembler::Result::Waiting:
+        if (operation_ == Operation::Reading) ShowProgress();
+        return;
     case FrameAssembler::Result::WrongHeader: port_.DiscardInput(); return;
     case FrameAssembler::Result::BadLength: LinkError(LinkErrorCode::BadLength); return;
     case FrameAssembler::Result::CrcError: LinkError(LinkErrorCode::Crc); return;
@@ -215,6 +223,8 @@ void LinkEngine::BeginReading() {
     Send(datagram::ReadRequest);
     awaiting_ = Awaiting::DataBlock;
     progress_ = 0;
+    progressTotal_ = kReadBlocks * kBlockSteps;
+    ShowProgress();
     view_.ShowLinkMessage(LinkMessage::Reading);
 }
 
@@ -224,6 +234,7 @@ void LinkEngine::EndReading() {
     view_.SetBusyCursor(false);
     port_.StartTimer(kTicksIdle);
     Send(datagram::StatusAnswer);
+    EndProgress();
     const auto finished = std::exchange(readFinished_, {});
     readInto_ = nullptr;
     if (!finished) view_.ConfigurationChanged();
@@ -249,6 +260,7 @@ void LinkEngine::AbandonOperation(LinkErrorCode code) {
     readFinished_ = {};
     awaiting_ = Awaiting::Nothing;
     step_ = 255;
+    EndProgress();
     view_.ShowLinkMessage(LinkMessage::None);
     view_.Beep();
     view_.ShowLinkError(code);
@@ -277,6 +289,22 @@ void LinkEngine::Send(std::uint8_t type) {
 void LinkEngine::CountProgress() {
     view_.AddProgressMark();
     ++progress_;
+    ShowProgress();
+}
+
+// A read counts its blocks and the arrived part of the next one; a programming its datagrams.
+void LinkEngine::ShowProgress() {
+    if (progressTotal_ == 0) return;
+    const int done = operation_ == Operation::Reading
+                         ? progress_ * kBlockSteps + static_cast<int>(assembler_.Arrived() * kBlockSteps)
+                         : progress_;
+    view_.ShowProgress(std::min(done, progressTotal_), progressTotal_);
+}
+
+void LinkEngine::EndProgress() {
+    if (progressTotal_ == 0) return;
+    progressTotal_ = 0;
+    view_.ShowProgress(0, 0);
 }
 
 }  // namespace wex

@@ -94,6 +94,9 @@ private:
     void Transmit();
     void Send(std::uint8_t type);
     void CountProgress();
+    void ShowProgress();
+    void EndProgress();
+    int ProgrammingDatagrams() const;
 
     Configuration& config_;
     const ProgramSettings& settings_;
@@ -111,6 +114,7 @@ private:
     int nextTransmitter_ = 1;
     int usedTransmitters_ = 0;
     int progress_ = 0;
+    int progressTotal_ = 0;  // of the running read or programming; 0 while none runs
     TIOBuffer* readInto_ = nullptr;  // nullptr: the configuration's image
     std::function<void()> readFinished_;
     // The answer the running exchange waits for.

@@ -28,6 +28,7 @@ void LinkEngine::BeginProgramming() {
     view_.SetBusyCursor(true);
     step_ = 0;
     progress_ = 0;
+    progressTotal_ = ProgrammingDatagrams();
     ShowLinkStatus(PanelEvent::ProgrammingStarted);
     Send(datagram::ProgramRequest);
     awaiting_ = Awaiting::Ready;
@@ -98,7 +99,19 @@ void LinkEngine::EndProgramming() {
     view_.SetBusyCursor(false);
     operation_ = Operation::Idle;
     step_ = 0;
+    EndProgress();
     view_.ProgrammingFinished();
+}
+
+// The request 20, the general block 21, the transmitter blocks 22 (four records each, up to the
+// configured number), 23, one or two slave blocks and the end 25.
+int LinkEngine::ProgrammingDatagrams() const {
+    const int records = std::min(settings_.TXs, kTransmitterCount);
+    constexpr int perBlock = datagram::kTransmittersPerDatagram;
+    const int transmitterBlocks = std::max(1, (records - 1 + perBlock - 1) / perBlock);
+    const int slaveBlocks = settings_.Slaves == kSlaveCount ? 2 : 1;
+    constexpr int kFixedDatagrams = 4;  // 20, 21, 23 and 25
+    return kFixedDatagrams + transmitterBlocks + slaveBlocks;
 }
 
 void LinkEngine::SendClock() {

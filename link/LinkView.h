@@ -38,6 +38,9 @@ public:
     virtual void ConfigurationChanged() = 0;  // redisplay: after a read, or a new controller version
     virtual void ProgrammingFinished() = 0;   // end datagram sent; stamps already set in the image
     virtual void Trace(const std::string& line) = 0;
+    // How far a read or a programming has come, `done` of `total`; total 0 when none runs.
+    // A view without a progress display has nothing to do.
+    virtual void ShowProgress([[maybe_unused]] int done, [[maybe_unused]] int total) {}
 };
 
 }  // namespace wex

@@ -2,8 +2,8 @@
 
 namespace wex {
 
-bool Configuration::Change(std::string caption, const std::function<void(TIOBuffer&)>& edit) {
-    ConfigChange step{std::move(caption), image, {}};
+bool Configuration::Change(std::string caption, const std::function<void(TIOBuffer&)>& edit, Merge merge) {
+    ConfigChange step{std::move(caption), image, {}, merge};
     edit(image);
     ApplyRules();
     // Compared as stored bytes: a NaN night time is no change, and string filler is one.

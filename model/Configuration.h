@@ -8,12 +8,17 @@
 
 namespace wex {
 
+// Whether a change continues the previous one of the same caption, as the clicks of one spin box
+// do: the history then keeps them as one step.
+enum class Merge : bool { No, WithPrevious };
+
 // One change a user made: what it is called in the interface language, and the whole image before
 // and after it (under 10 kB each), so that undoing it needs no inverse of its own.
 struct ConfigChange {
     std::string caption;
     TIOBuffer before;
     TIOBuffer after;
+    Merge merge = Merge::No;
 };
 
 class Configuration {
@@ -43,7 +48,7 @@ public:
 
     // A change a user makes: `edit` changes the image, then the rules run. When the image differs
     // from before, the listener is told of the step `caption`. Returns whether anything changed.
-    bool Change(std::string caption, const std::function<void(TIOBuffer&)>& edit);
+    bool Change(std::string caption, const std::function<void(TIOBuffer&)>& edit, Merge merge = Merge::No);
 
 private:
     std::function<void(TIOBuffer&)> rules_;

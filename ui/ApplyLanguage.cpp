@@ -10,6 +10,8 @@
 #include "ui/GeneralPage.h"
 #include "ui/StatisticsPage.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangUndo.h"
+#include "ui/UndoHistory.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -36,6 +38,8 @@ void TMainForm::ApplyMenuLanguage() {
     Config->setTitle(texts.Config);
     Commun->setTitle(texts.Commun);
     Help->setTitle(texts.Help);
+    Edition->setTitle(lang::UndoMenu(Lang()).Edition);
+    history_->ApplyLanguage(Lang());
     NewFile->setText(texts.NewFile);
     OpenFile->setText(texts.OpenFile);
     SaveFile->setText(texts.SaveFile);

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -130,8 +131,12 @@ void TMainForm::BuildStatusBar() {
     MessPanel = Named<LeftElidedLabel>("MessPanel");
     StatusPanel(MessPanel, 208);
     CableComPanel = StatusPanel(Named<QLabel>("CableComPanel"), 263);
+    ExchangeProgress = Named<QProgressBar>("ExchangeProgress");
+    ExchangeProgress->setVisible(false);
     MPanelBot->addWidget(MessPanel);
     MPanelBot->addWidget(CableComPanel);
+    MPanelBot->addWidget(ExchangeProgress, 1);
+    MPanelBot->setContentsMargins(0, 0, 3, 0);  // the bar ends short of the window's edge
     setStatusBar(MPanelBot);
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/Prompter.h"
 #include "ui/StatisticsPage.h"
 #include "lang/Wexlang.h"
+#include "ui/UndoHistory.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -22,6 +23,7 @@ void TMainForm::AskSaveChanges() {
 void TMainForm::NewConfiguration() {
     AskSaveChanges();
     config_.Renew(Lang());
+    history_->Clear();
     DisplayConfiguration();
     files_.ClearFileName();
     StatisticsSheet->ClearDates();
@@ -56,6 +58,7 @@ void TMainForm::AfterOpen(bool loaded) {
         NewConfiguration();
         return;
     }
+    history_->Clear();
     DisplayConfiguration();
     ShowFileName();
     StatisticsSheet->ShowModified(config_.image, settings_.DatUS);
@@ -91,6 +94,7 @@ void TMainForm::SaveAs() {
 }
 
 void TMainForm::AfterSave() {
+    history_->MarkSaved();
     ShowFileName();
     StatisticsSheet->ShowModified(config_.image, settings_.DatUS);
 }

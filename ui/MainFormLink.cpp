@@ -30,7 +30,12 @@ void TMainForm::WriteZLClick() {
     if (!prompter_.ConfirmOkCancel(texts.ConfirmationTitle,
                                    fiveHundredOnType3 ? texts.ConfirmWrite500 : texts.ConfirmWrite))
         return;
-    const int used = WhileBusy([this] { return CompactTransmitters(config_.image); });
+    // The compaction is a step of its own: undoing it leaves the table as the user arranged it.
+    int used = 0;
+    WhileBusy([&] {
+        return config_.Change(lang::Menu(Lang()).Compact,
+                              [&](TIOBuffer& image) { used = CompactTransmitters(image); });
+    });
     DisplayConfiguration();
     AskSaveChanges();
     if (!CheckZLType()) return;

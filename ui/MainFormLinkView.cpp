@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QTimer>
 
 #include "link/LinkTexts.h"
 #include "link/qt/WexTrace.h"
 #include "widgets/Prompter.h"
 #include "ui/StatisticsPage.h"
+#include "ui/UndoHistory.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -83,10 +85,19 @@ void TMainForm::ConfigurationChanged() { DisplayConfiguration(); }
 void TMainForm::ProgrammingFinished() {
     if (!config_.IsModified() && !files_.CurrentFileName().empty()) {
         const FileResult result = files_.SaveConfigFile(true);
+        if (result.Ok()) history_->MarkSaved();
         if (result.status != FileStatus::NeedsSaveAs && !result.Ok())
             AfterLinkHandler([this, result] { Succeeded(result); });
     }
     StatisticsSheet->ShowProgrammed(config_.image, settings_.DatUS);
+}
+
+void TMainForm::ShowProgress(int done, int total) {
+    ExchangeProgress->setVisible(total > 0);
+    history_->Hold(total > 0);
+    if (total <= 0) return;
+    ExchangeProgress->setRange(0, total);
+    ExchangeProgress->setValue(done);
 }
 
 void TMainForm::Trace(const std::string& line) {

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/UndoHistory.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -39,6 +40,7 @@ void TMainForm::BuildMenus() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
     MainMenu1->addMenu(BuildFileMenu());
+    MainMenu1->addMenu(BuildEditMenu());
     MainMenu1->addMenu(BuildProgrammingMenu());
     MainMenu1->addMenu(BuildConfigMenu());
     MainMenu1->addMenu(BuildHelpMenu());
@@ -62,6 +64,17 @@ QMenu* TMainForm::BuildFileMenu() {
     Exit = AddItem(Fichier, "Exit", this, &TMainForm::ExitClick);
     connect(Fichier, &QMenu::aboutToShow, this, &TMainForm::FichierClick);
     return Fichier;
+}
+
+QMenu* TMainForm::BuildEditMenu() {
+    history_ = new UndoHistory(config_, [this] { DisplayConfiguration(); }, this);
+    Edition = AddMenu(this, "Edition");
+    Undo = history_->UndoAction();
+    Redo = history_->RedoAction();
+    Edition->addActions({Undo, Redo});
+    addActions({Undo, Redo});  // their keys work wherever the window is active
+    history_->TakeKeysIn(this);
+    return Edition;
 }
 
 QMenu* TMainForm::BuildProgrammingMenu() {

@@ -139,12 +139,12 @@ void ParameterPage::OnChoice(QComboBox* combo, const QLabel* label, std::functio
 
 void ParameterPage::OnValue(QSpinBox* spin, const QLabel* label, std::function<void(TIOBuffer&, int)> write) {
     connect(spin, &QSpinBox::valueChanged, this, [this, label, write = std::move(write)](int value) {
-        Write(label, [&](TIOBuffer& image) { write(image, value); });
+        Write(label, [&](TIOBuffer& image) { write(image, value); }, Merge::WithPrevious);
     });
 }
 
-void ParameterPage::Write(const QLabel* label, const std::function<void(TIOBuffer&)>& edit) {
-    context_.config.Change(StepCaption(label).toStdString(), edit);
+void ParameterPage::Write(const QLabel* label, const std::function<void(TIOBuffer&)>& edit, Merge merge) {
+    context_.config.Change(StepCaption(label).toStdString(), edit, merge);
     emit Changed();
 }
 

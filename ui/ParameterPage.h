@@ -74,7 +74,8 @@ protected:
     void OnChoice(QComboBox* combo, const QLabel* label, std::function<void(TIOBuffer&, int)> write);
     void OnValue(QSpinBox* spin, const QLabel* label, std::function<void(TIOBuffer&, int)> write);
     // One change named after `label`, then the redraw.
-    void Write(const QLabel* label, const std::function<void(TIOBuffer&)>& edit);
+    // A spin box's clicks continue one another: the history keeps a run of them as one step.
+    void Write(const QLabel* label, const std::function<void(TIOBuffer&)>& edit, Merge merge = Merge::No);
     // The fields bound above, on their controls.
     void ShowBoundFields(const TIOBuffer& image) const;
 

@@ -18,6 +18,10 @@ bool TablePage::ConfirmDelete(const char* title, int row) {
                              true, QString::fromUtf8(buttons.No));
 }
 
+QString TablePage::DeleteStep(const char* title, int row) const {
+    return QString::fromUtf8(lang::Main(Lang()).ButtonDelete) + " " + QString::fromUtf8(title) + QString::number(row);
+}
+
 void TablePage::ChangeAndRedisplay(const QString& caption, const std::function<void(TIOBuffer&)>& edit) {
     config_.Change(caption.toStdString(), edit);
     emit Redisplay();

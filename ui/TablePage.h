@@ -28,6 +28,8 @@ protected:
     int Lang() const { return settings_.Lang; }
     // The yes/no question "Supprimer cette entrée ?" titled `title` and the row number.
     bool ConfirmDelete(const char* title, int row);
+    // The step of that deletion as the undo history names it: "Delete Transmitter No  12".
+    QString DeleteStep(const char* title, int row) const;
     // One step of the undo history named `caption`, then the redraw.
     void ChangeAndRedisplay(const QString& caption, const std::function<void(TIOBuffer&)>& edit);
     HintSink Hints();

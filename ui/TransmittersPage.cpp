@@ -197,8 +197,9 @@ void TransmittersPage::OpenEditor(int row) {
 // ExtNumber stays: only the code and the location are cleared.
 void TransmittersPage::DelButtonClick() {
     const int row = TXGrid->Row();
-    if (!SelectedUsed() || !ConfirmDelete(lang::Editors(Lang()).TransmitterNoTitle, row)) return;
-    ChangeAndRedisplay(Text(lang::Main(Lang()).ButtonDelete), [row](TIOBuffer& image) {
+    const char* title = lang::Editors(Lang()).TransmitterNoTitle;
+    if (!SelectedUsed() || !ConfirmDelete(title, row)) return;
+    ChangeAndRedisplay(DeleteStep(title, row), [row](TIOBuffer& image) {
         TransmitterRecord& entry = image.Transmitter(row);
         entry.IDCode = kEmptyCode;
         entry.Floor = entry.Room = entry.PagerBed = kNotSet;

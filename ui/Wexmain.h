@@ -22,8 +22,10 @@ class QCloseEvent;
 class QLabel;
 class QMenuBar;
 class QMenu;
+class QProgressBar;
 class QStatusBar;
 class QTabWidget;
+class QTimer;
 
 namespace wex {
 
@@ -36,6 +38,7 @@ class SerialLink;
 class StatisticsPage;
 class TTrace;
 class TransmittersPage;
+class UndoHistory;
 
 class TMainForm : public QMainWindow, public LinkView {
     Q_OBJECT
@@ -82,6 +85,9 @@ public:
     QAction* LastFile1;
     QAction* LastFile2;
     QAction* Exit;
+    QMenu* Edition;
+    QAction* Undo;
+    QAction* Redo;
     QMenu* Commun;
     QAction* ReadZL;
     QAction* WriteZL;
@@ -112,6 +118,7 @@ public:
     QStatusBar* MPanelBot;
     LeftElidedLabel* MessPanel;  // a long path shows its end, the whole path is its tooltip
     QLabel* CableComPanel;
+    QProgressBar* ExchangeProgress;  // while a read or a programming runs
 
 public slots:
     void FichierClick();  // the File menu opens
@@ -134,6 +141,10 @@ public slots:
     void AboutClick();
     void NoteButtonClick();
     void Image1DblClick();
+    // A file from the desktop (the command line, or handed over by a second start): the window
+    // comes to the front and opens it as Open does. An empty path only brings the window forward.
+    void DesktopActivated(const QString& path);
+    void OpenFromDesktop(const QString& path);
     void ParametersChanged();  // a control of a parameter page changed the image
 
 public:
@@ -151,6 +162,7 @@ public:
     void ConfigurationChanged() override;
     void ProgrammingFinished() override;
     void Trace(const std::string& line) override;
+    void ShowProgress(int done, int total) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -160,6 +172,7 @@ private:
     void CentreOnScreen();
     void BuildMenus();
     QMenu* BuildFileMenu();
+    QMenu* BuildEditMenu();
     QMenu* BuildProgrammingMenu();
     QMenu* BuildConfigMenu();
     QMenu* BuildHelpMenu();
@@ -192,17 +205,21 @@ private:
     // The report on the default printer, or into a PDF file chosen by the user where there is none.
     void PrintReport();
     std::optional<QString> AskReportFile();  // also asks before replacing a file
+    void OpenDesktopFile();
 
     Configuration config_;
     ProgramSettings settings_;
     ConfigFiles files_;
     Prompter& prompter_;
+    UndoHistory* history_ = nullptr;
     QtTranslations qtTranslations_;
     SerialLink* link_ = nullptr;
     TTrace* trace_ = nullptr;
     bool printing_ = false;
     bool busy_ = false;
     bool closing_ = false;
+    QString desktopFile_;  // waiting for the modal window in the way to close
+    QTimer* desktopRetry_ = nullptr;
     TIOBuffer controllerRead_;        // what the controller holds, read by Verify Zorvalink
     ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
 };

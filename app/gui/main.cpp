@@ -1,23 +1,25 @@
-// wex: the programming tool's window program. Only one copy runs at a time.
+// wex: the programming tool's window program. Only one copy runs at a time; `wex FILE` opens FILE,
+// and a second start hands its file to the copy that runs, then ends at once.
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <QTimer>
 
 #include "files/qt/FileIOForm.h"
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
+#include "ui/InstanceChannel.h"
 #include "ui/QtPrompter.h"
 #include "ui/Wexmain.h"
 
 namespace {
 
-// Named after the program's own file, upper-cased, in the user's runtime folder.
-QString InstanceLockPath() {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(name);
+// The file named on the command line, as an absolute path, since the copy that runs may have
+// another working folder; empty when there is none.
+QString FileArgument() {
+    const QString argument = QCoreApplication::arguments().value(1);
+    return argument.isEmpty() ? QString() : QFileInfo(argument).absoluteFilePath();
 }
 
 }  // namespace
@@ -25,9 +27,19 @@ QString InstanceLockPath() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(WEX_VERSION);
-    QLockFile instanceLock(InstanceLockPath());
+    // Named after the program's own file, upper-cased.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
+    const QString file = FileArgument();
+    QLockFile instanceLock(wex::InstanceLockPath(program));
     instanceLock.setStaleLockTime(0);  // only a lock whose process has died is stale, however old
-    if (!instanceLock.tryLock()) return 0;
+    if (!instanceLock.tryLock()) {
+        wex::HandOver(wex::InstanceChannelName(program), file);
+        return 0;
+    }
+    // Without the channel (a runtime folder that refuses it) the program still runs; a second
+    // start then ends without handing anything over.
+    wex::InstanceServer instances;
+    instances.Listen(wex::InstanceChannelName(program));
 
     // The program's title is the main window's caption and the title of its message boxes. It is
     // not made Qt's application display name, which Qt would append to every dialog's caption.
@@ -42,5 +54,8 @@ int main(int argc, char** argv) {
     wex::TTrace trace;
     mainForm.Attach(serialLink, trace);
     mainForm.show();
+    QObject::connect(&instances, &wex::InstanceServer::Activated, &mainForm, &wex::TMainForm::DesktopActivated);
+    // Once the start-up is complete and the window shows, as if opened with Open.
+    if (!file.isEmpty()) QTimer::singleShot(0, &mainForm, [&mainForm, file] { mainForm.OpenFromDesktop(file); });
     return app.exec();
 }

@@ -3,6 +3,7 @@
 // nothing to run on Windows.
 #ifndef _WIN32
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QTimer>
 
 #include "link/LinkTexts.h"
@@ -70,6 +71,51 @@ TEST_F(MainFormZlsimTest, TransmittersBeyondTheConfiguredCountAreAnnouncedThenLe
     const TIOBuffer held = HeldBySimulator();
     EXPECT_EQ(held.Transmitter(1).IDCode, 4321);
     EXPECT_NE(held.Transmitter(400).IDCode, 4321);
+}
+
+TEST_F(MainFormZlsimTest, AReadStartsAFreshHistory) {
+    StartOnSimulator();
+    form->Model().Change("Note", [](TIOBuffer& image) { image.UserField1.Assign("before the read"); });
+    ASSERT_TRUE(form->Undo->isEnabled());
+    prompter.answers = {true, false};  // read: OK; save the note first: no
+    form->ReadZL->trigger();
+    ASSERT_TRUE(MessPanelShows(serial.ReadingDone));
+    EXPECT_FALSE(form->Undo->isEnabled());
+    EXPECT_FALSE(form->Redo->isEnabled());
+}
+
+// The bar beside the panels shows while an exchange runs; the panels keep their texts and marks.
+TEST_F(MainFormZlsimTest, TheProgressBarShowsOnlyWhileAnExchangeRuns) {
+    StartOnSimulator();
+    const QProgressBar& bar = *form->ExchangeProgress;
+    EXPECT_TRUE(bar.isHidden());
+    struct Exchange {
+        QAction* command;
+        std::deque<bool> answers;  // confirmed; before programming the read image is not saved
+        const char* done;
+    };
+    const Exchange exchanges[] = {{form->ReadZL, {true}, serial.ReadingDone},
+                                  {form->WriteZL, {true, false}, serial.ProgrammingDone}};
+    for (const auto& [command, answers, done] : exchanges) {
+        prompter.answers = answers;
+        int highest = -1;
+        bool undoable = false;  // nothing is taken back while the image is filled or sent
+        command->trigger();
+        const std::string note = command->objectName().toStdString();
+        form->Model().Change("Note", [&](TIOBuffer& image) { image.UserField1.Assign(note); });
+        ASSERT_TRUE(RunUntil([&] {
+            if (!bar.isHidden()) highest = std::max(highest, bar.value());
+            undoable = undoable || (!bar.isHidden() && form->Undo->isEnabled());
+            return form->MessPanel->text() == QString::fromUtf8(done);
+        }));
+        EXPECT_GT(highest, 0) << command->objectName().toStdString();
+        EXPECT_FALSE(undoable);
+        // The note went into the image the read then filled; the programming sent it as it was.
+        EXPECT_EQ(form->Undo->isEnabled(), command == form->WriteZL);
+        EXPECT_LE(highest, bar.maximum());
+        EXPECT_TRUE(bar.isHidden());
+        EXPECT_TRUE(form->CableComPanel->text().startsWith("|||||"));
+    }
 }
 
 // Verifying reads the controller beside the configuration, which keeps its image and snapshot.

@@ -178,7 +178,7 @@ TEST_F(TableGridsTest, DeleteAsksThenClearsTheEntryButKeepsItsExtendedNumber) {
     EXPECT_TRUE(form->Model().IsModified());
     EXPECT_EQ(RowOf(Tx().TXGrid, 12).mid(0, 2), QStringList({"", ""}));
     EXPECT_FALSE(Tx().DelButton->isEnabled());
-    EXPECT_EQ(steps, QStringList({"Delete"}));
+    EXPECT_EQ(steps, QStringList({"Delete Transmitter No  12"}));
 }
 
 TEST_F(TableGridsTest, PopupIsCaptionedAndEnabledAsItOpens) {

@@ -24,6 +24,7 @@ struct RecordingLinkView : LinkView {
     int changes = 0;
     int finished = 0;
     std::vector<std::string> trace;
+    std::vector<std::pair<int, int>> progress;  // done, total of each report
     std::function<void()> whileErrorShown;  // what the port delivers while the modal box is open
     int lang = lang::English;               // of the texts recorded
 
@@ -46,6 +47,7 @@ struct RecordingLinkView : LinkView {
     void ConfigurationChanged() override { ++changes; }
     void ProgrammingFinished() override { ++finished; }
     void Trace(const std::string& line) override { trace.push_back(line); }
+    void ShowProgress(int done, int total) override { progress.emplace_back(done, total); }
 };
 
 }  // namespace wex::test

@@ -1,0 +1,63 @@
+#pragma once
+// The undo history of the configuration: every change a user makes, kept as the whole image before
+// and after it. Undo and redo put a whole image back and redraw the window, so no control needs an
+// inverse of its own. "Modified" stays the comparison with the snapshot.
+#include <QObject>
+#include <functional>
+
+#include "model/Configuration.h"
+
+class QAction;
+class QWidget;
+class QUndoStack;
+
+namespace wex {
+
+class ImageStep;
+
+class UndoHistory : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kLimit = 200;
+
+    // Records every change of `config`; `redisplay` redraws the window after an undo or a redo.
+    UndoHistory(Configuration& config, std::function<void()> redisplay, QObject* parent);
+
+    QAction* UndoAction() const { return undo_; }
+    QAction* RedoAction() const { return redo_; }
+    // In `window` the keys of Undo and Redo take back the user's steps even where an edit field
+    // has the focus, which would otherwise take them for its own text.
+    void TakeKeysIn(QWidget* window);
+
+    // Captions in `lang`; another language than before starts a fresh history.
+    void ApplyLanguage(int lang);
+    // A fresh history (New, Open, Read, another interface language).
+    void Clear();
+    // The image was saved: a later run of clicks does not merge into the steps before the save,
+    // so undoing still stops at the saved state.
+    void MarkSaved();
+    // While a read or a programming runs the image is being filled or sent: nothing is taken back.
+    void Hold(bool held);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class ImageStep;
+    void Record(const ConfigChange& change);
+    void Restore(const TIOBuffer& image);
+    void ShowCaptions();
+    bool LeadsToTheImage() const;  // the state the history stands at is the image
+
+    Configuration& config_;
+    std::function<void()> redisplay_;
+    QUndoStack* stack_;
+    QAction* undo_;
+    QAction* redo_;
+    QWidget* window_ = nullptr;
+    int lang_ = 0;
+    bool restoring_ = false;
+    bool held_ = false;
+};
+
+}  // namespace wex
