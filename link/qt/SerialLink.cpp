@@ -70,13 +70,15 @@ bool SerialLink::OpenFailed() {
     return false;
 }
 
+void SerialLink::ClosePort() { Close(true); }
+
 // While the last bytes drain, the port still reads what arrives; the engine has done with the port
 // and must not see it, or an error it already reported would come again.
-void SerialLink::ClosePort() {
+void SerialLink::Close(bool drain) {
     timer_.stop();
     if (port_.isOpen()) {
         closing_ = true;
-        if (port_.bytesToWrite() > 0) port_.waitForBytesWritten(kDrainMs);
+        if (drain && port_.bytesToWrite() > 0) port_.waitForBytesWritten(kDrainMs);
         port_.close();
         closing_ = false;
     }
@@ -111,10 +113,11 @@ void SerialLink::TimerFired() {
 }
 
 // A device that goes away while open (an unplugged adapter, a simulator that ended) cannot be used
-// any more: the port is closed and the panel says so.
+// any more: the port is closed and the panel says so. What was still queued for it is dropped,
+// since writing it would only fail again; a drain that fails this way is the close under way.
 void SerialLink::PortError(QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::ResourceError || !engine_.PortOpen()) return;
-    ClosePort();
+    if (error != QSerialPort::ResourceError || closing_ || !engine_.PortOpen()) return;
+    Close(false);
     emit LinkEvent();
 }
 

@@ -40,6 +40,7 @@ signals:
 
 private:
     void ConfigureLine();
+    void Close(bool drain);
     bool OpenFailed();
     void BytesAvailable();
     void TimerFired();

@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "files/Wexfile.h"
 #include "model/TableOps.h"
 #include "tests/link_e2e/RunWexcli.h"
 #include "tests/link_e2e/Images.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "lang/Wexlang.h"
 
 namespace wex::e2e {
@@ -81,6 +85,69 @@ TEST_F(Wexcli, CrcErrorIsAnsweredBeforeExiting) {
     EXPECT_TRUE(zlsim.WaitForLine("read abandoned"));
 }
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A configuration file cut short: every command that reads it says so with exit 3, and what it
+// would have written keeps its bytes or is not made.
+TEST_F(Wexcli, FileCutShortIsRefusedByEveryCommandAndWritesNothing) {
+    SaveImage(VariedImage(Numbering::FloorRoom), File("whole.wex").toStdString());
+    const QByteArray whole = FileBytes(File("whole.wex"));
+    const QString cut = File("cut.wex"), out = File("out.wex");
+    SaveImage(TIOBuffer{}, out.toStdString());
+    const QByteArray outBefore = FileBytes(out);
+    const QStringList commands[] = {{"dump", cut},
+                                    {"convert", cut, out},
+                                    {"diff", File("whole.wex"), cut},
+                                    {"export-csv", cut, File("out.csv")},
+                                    {"print", cut, "--pdf", File("out.pdf")}};
+    const struct {
+        qsizetype length;
+        const char* message;
+    } cuts[] = {{0, "Unexpected end of file"}, {10, "Unexpected end of file"}, {11, kDiskErrorText},
+                {kImageSize - 1, kDiskErrorText}};
+    for (const auto& c : cuts) {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(whole.left(c.length));
+        file.close();
+        for (const QStringList& command : commands) {
+            const CliResult result = RunWexcli(command);
+            EXPECT_EQ(result.code, 3) << command[0].toStdString() << " " << c.length;
+            EXPECT_THAT(result.errors, testing::HasSubstr(c.message)) << command[0].toStdString() << " " << c.length;
+        }
+    }
+    EXPECT_EQ(FileBytes(out), outBefore);
+    EXPECT_FALSE(QFile::exists(File("out.csv")));
+    EXPECT_FALSE(QFile::exists(File("out.pdf")));
+}
+
+// The disk fills up while wexcli writes (the limit passes on to it): exit 3, and each file it would
+// have replaced keeps its bytes.
+TEST_F(Wexcli, FullDiskLeavesEveryReplacedFileIntact) {
+    SaveImage(VariedImage(Numbering::FloorRoom), File("in.wex").toStdString());
+    const QStringList targets = {File("out.wex"), File("out.csv"), File("out.pdf")};
+    for (const QString& target : targets) {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the previous " + target.toUtf8());
+    }
+    const QStringList commands[] = {{"convert", File("in.wex"), targets[0]},
+                                    {"export-csv", File("in.wex"), targets[1]},
+                                    {"print", File("in.wex"), "--pdf", targets[2]}};
+    {
+        const test::FileSizeLimit full(256);
+        for (const QStringList& command : commands) {
+            const CliResult result = RunWexcli(command);
+            EXPECT_EQ(result.code, 3) << command[0].toStdString() << ": " << result.errors;
+        }
+    }
+    for (const QString& target : targets) EXPECT_EQ(FileBytes(target), "the previous " + target.toUtf8());
+    EXPECT_EQ(QDir(File("")).entryList(QDir::Files).size(), 4) << "no temporary file left";
+}
+
 // A panel text as wexcli prints it, without the blank that keeps it off the panel's edge.
 std::string Printed(const char* panelText) { return std::string(panelText).substr(1); }
 
@@ -139,6 +206,23 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"MissingFile", {}, {"program", "--port", "PORT", "--type", "4", "missing.wex"}, 3,
                  testing::HasSubstr("missing.wex")}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The controller unplugged while wexcli reads it: the error is told, and the backup the read would
+// have replaced keeps its bytes.
+TEST_F(Wexcli, ControllerUnpluggedMidReadLeavesThePreviousBackup) {
+    ZlsimProcess zlsim({"--interval", "50", "--fill", "500", "--delay", "400"});  // a read of about 2.5 s
+    SaveImage(VariedImage(Numbering::FloorRoom), File("backup.wex").toStdString());
+    const ImageBytes backup = EncodeImage(LoadImage(File("backup.wex").toStdString()));
+    QProcess cli;
+    cli.start(WEXCLI_PATH, {"read", "--port", zlsim.Path(), "--type", "4", File("backup.wex")});
+    ASSERT_FALSE(cli.waitForFinished(1000));
+    zlsim.Kill();
+    ASSERT_TRUE(cli.waitForFinished(20'000));
+
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_THAT(cli.readAllStandardError().toStdString(), testing::HasSubstr(lang::LinkErrorMessage(3, 249)));
+    EXPECT_TRUE(EncodeImage(LoadImage(File("backup.wex").toStdString())) == backup);
+}
 
 }  // namespace
 }  // namespace wex::e2e

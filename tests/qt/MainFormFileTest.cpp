@@ -146,6 +146,16 @@ struct OpenFailure {
 };
 void PrintTo(const OpenFailure& failure, std::ostream* os) { *os << failure.name; }
 
+// A saved file cut off after `length` bytes.
+OpenFailure Cut(const char* name, qsizetype length, const char* message) {
+    return {name,
+            [length](const QString& folder) {
+                WriteFile(folder + "cut.wex", Record(StampedImage()).left(length));
+                return folder + "cut.wex";
+            },
+            message};
+}
+
 class MainFormFailedOpenTest : public MainFormTest, public ::testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(MainFormFailedOpenTest, LeavesAFreshConfiguration) {
@@ -184,12 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                         return folder + "odd.wex";
                     },
                     "This file version is not supported!"},
-        OpenFailure{"ShortBody",
-                    [](const QString& folder) {
-                        WriteFile(folder + "short.wex", Record(StampedImage()).left(5000));
-                        return folder + "short.wex";
-                    },
-                    "Error accessing to disk"}),
+        Cut("Empty", 0, "Unexpected end of file"), Cut("TagCut", 10, "Unexpected end of file"),
+        Cut("TagOnly", 11, "Error accessing to disk"), Cut("ShortBody", 5000, "Error accessing to disk"),
+        Cut("LastByteMissing", kImageSize - 1, "Error accessing to disk")),
     [](const auto& test) { return std::string(test.param.name); });
 
 class MainFormOverwriteTest : public MainFormTest, public ::testing::WithParamInterface<bool> {};

@@ -1,9 +1,9 @@
 #pragma once
-// The main window on the controller simulator: zlsim on a pseudo-terminal as COM1, with a filled
-// image that it keeps in held.wex when it quits. zlsim needs POSIX pseudo-terminals.
+// The main window on the controller simulator: zlsim on a pseudo-terminal as COM1, the link loop
+// run until the window shows what a test waits for. zlsim needs POSIX pseudo-terminals.
 #include <QAction>
+#include <QLabel>
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "lang/Wexlang.h"
@@ -13,8 +13,6 @@
 
 namespace wex::testing {
 
-inline constexpr int kQuietMs = 5000;
-
 inline int UsedTransmitters(const TIOBuffer& image) {
     return static_cast<int>(std::count_if(image.Transmitters.begin(), image.Transmitters.end(),
                                           [](const TransmitterRecord& t) { return t.Used(); }));
@@ -22,13 +20,16 @@ inline int UsedTransmitters(const TIOBuffer& image) {
 
 class MainFormZlsimTest : public MainFormTest {
 protected:
-    void SetUp() override {
-        // zlsim keeps its image in held.wex when it quits.
+    static constexpr int kQuietMs = 5000;
+
+    // A type-4 controller holding 500 transmitters; it keeps its image in held.wex when it quits.
+    void Simulate(const QStringList& extra = {}) {
         simulator_ = std::make_unique<e2e::ZlsimProcess>(
-            QStringList{"--type", "4", "--fill", "500", "--interval", "100", "--save", FilePath("held.wex")});
+            QStringList{"--type", "4", "--fill", "500", "--interval", "100", "--save", FilePath("held.wex")} + extra);
         ASSERT_FALSE(simulator_->Path().isEmpty());
     }
-    void StartOnSimulator(const QByteArray& config = {}) {
+    void StartOnSimulator(const QByteArray& config = {}, const QStringList& extra = {}) {
+        Simulate(extra);
         WriteSettings("[Config]\nCablePort=1\n" + config + "[Ports]\nCom1=" + simulator_->Path().toUtf8() + "\n");
         Start();
         ASSERT_TRUE(RunUntil([&] { return form->ReadZL->isEnabled(); }));

@@ -2,20 +2,14 @@
 // program back, as a user would with the menus. zlsim needs POSIX pseudo-terminals, so there is
 // nothing to run on Windows.
 #ifndef _WIN32
-#include <QAction>
 #include <QEventLoop>
-#include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
-#include <algorithm>
-#include <memory>
 
 #include "link/LinkTexts.h"
-#include "link/qt/LinkLoop.h"
 #include "model/DayTime.h"
 #include "tests/qt/MainFormZlsimFixture.h"
 #include "ui/StatisticsPage.h"
-#include "lang/Wexlang.h"
 #include "lang/WexlangCompare.h"
 
 namespace wex::testing {

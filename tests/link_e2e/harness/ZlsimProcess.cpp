@@ -55,6 +55,11 @@ void ZlsimProcess::Quit() {
     TakeLines();
 }
 
+void ZlsimProcess::Kill() {
+    process_.kill();
+    process_.waitForFinished(kEndMs);
+}
+
 void ZlsimProcess::TakeLines() {
     const auto now = std::chrono::steady_clock::now();
     while (process_.canReadLine()) lines_.push_back({QString::fromUtf8(process_.readLine()).trimmed(), now});

@@ -28,6 +28,8 @@ public:
     std::optional<ZlsimLine> WaitForLine(const QString& prefix, int timeoutMs = 10'000);
     // Ends zlsim through its console, so that it saves as --save says.
     void Quit();
+    // Ends zlsim at once, as a cable pulled out: nothing saved, the terminal gone.
+    void Kill();
 
 private:
     void TakeLines();
