@@ -48,6 +48,8 @@ bool SimulatorSaw(ZlsimProcess& zlsim, const char* line, int cycle) {
 }
 
 bool Cycle(LinkRig& rig, ZlsimProcess& zlsim, int cycle) {
+    // The view records every trace line and message; the program's own window keeps none.
+    rig.view = RecordingView{};
     Vary(rig.config.image, cycle);
     const TIOBuffer sent = Carried(rig.config.image, true);
     if (const std::string error = rig.Program(); !error.empty()) {
