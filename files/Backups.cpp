@@ -43,7 +43,8 @@ struct Listed {
 };
 
 std::string Joined(const std::string& folder, const std::string& name) {
-    return folder.empty() || folder.ends_with('/') || folder.ends_with('\\') ? folder + name : folder + "/" + name;
+    return folder.empty() || folder.ends_with('/') || folder.ends_with('\\') ? folder + name
+                                                                            : folder + kPathSeparator + name;
 }
 
 // The first name of that minute and version that no file has yet.
@@ -67,13 +68,7 @@ void KeepNewest(const std::string& folder, std::size_t kept) {
 
 }  // namespace
 
-std::string BackupsFolder() {
-#ifdef _WIN32
-    return SettingsFolder() + "Backups\\";
-#else
-    return SettingsFolder() + "Backups/";
-#endif
-}
+std::string BackupsFolder() { return SettingsFolder() + "Backups" + kPathSeparator; }
 
 std::string BackupFileName(const CivilDateTime& when, const std::string& zlVersion, int number) {
     const std::string suffix = number > 1 ? "-" + std::to_string(number) : "";

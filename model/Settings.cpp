@@ -254,15 +254,11 @@ std::string EnvironmentValue(const char* name) {
 }  // namespace
 
 std::string SettingsFolder() {
-#ifdef _WIN32
-    const std::string wex = "\\Wex\\";
-#else
-    const std::string wex = "/Wex/";
-#endif
+    const std::string wex = std::string(1, kPathSeparator) + "Wex" + kPathSeparator;
     if (const std::string appData = EnvironmentValue("APPDATA"); !appData.empty()) return appData + wex;
     if (const std::string config = EnvironmentValue("XDG_CONFIG_HOME"); !config.empty()) return config + wex;
     const std::string home = EnvironmentValue("HOME");
-    return (home.empty() ? std::string(".config") : home + "/.config") + wex;
+    return (home.empty() ? std::string(".config") : home + kPathSeparator + ".config") + wex;
 }
 
 std::string SettingsPath() { return SettingsFolder() + "WEX5.INI"; }
