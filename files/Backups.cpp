@@ -47,12 +47,13 @@ std::string Joined(const std::string& folder, const std::string& name) {
                                                                             : folder + kPathSeparator + name;
 }
 
-// The first name of that minute and version that no file has yet.
+// The first name of that minute and version that no file has yet. A name that cannot even be
+// looked up is taken as well: writing it then tells why, where asking again would never end.
 std::string FreePath(const std::string& folder, const CivilDateTime& when, const std::string& zlVersion) {
     for (int number = 1;; ++number) {
         const std::string path = Joined(folder, BackupFileName(when, zlVersion, number));
         std::error_code ec;
-        if (!std::filesystem::exists(PathOf(path), ec) && !ec) return path;
+        if (!std::filesystem::exists(PathOf(path), ec)) return path;
     }
 }
 
