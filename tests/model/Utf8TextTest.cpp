@@ -7,6 +7,24 @@
 namespace wex {
 namespace {
 
+TEST(Utf8Text, OnlyWellFormedSequencesAreUtf8) {
+    const struct {
+        const char* text;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"R\u00E9animation \u20AC \U0010FFFF", true},
+        {"R\xE9" "animation", false},   // Windows-1252
+        {"\xC3", false},                 // cut short
+        {"\xC0\xAF", false},            // "/" in two bytes
+        {"\xE0\x80\xAF", false},       // ... and in three
+        {"\xED\xA0\x80", false},       // a surrogate
+        {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
+        {"\xF8\x88\x80\x80\x80", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUtf8(c.text), c.utf8) << c.text;
+}
+
 TEST(Utf8Text, FileNamesAreLowerCasedLetterByLetter) {
     const struct {
         const char *name, *lower;
