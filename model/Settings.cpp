@@ -45,9 +45,8 @@ struct SettingsIni : Ini {
     SettingsIni() : Ini(false, true, false) { SetSpaces(false); }
 };
 
-// A missing file leaves the ini empty; false when the file exists but cannot be read.
-// True when there is nothing to keep or the file was read; a folder or device in its place is not
-// readable (and reading one would throw).
+// True when the file was read, or when there is none (the ini stays empty); false when it exists
+// but cannot be read, a folder or device in its place included (reading one would throw).
 bool LoadExisting(Ini& ini, const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(PathOf(path), ec)) return !ec;
