@@ -43,15 +43,17 @@ struct Listed {
 };
 
 std::string Joined(const std::string& folder, const std::string& name) {
-    return folder.empty() || folder.ends_with('/') || folder.ends_with('\\') ? folder + name : folder + "/" + name;
+    return folder.empty() || folder.ends_with('/') || folder.ends_with('\\') ? folder + name
+                                                                            : folder + kPathSeparator + name;
 }
 
-// The first name of that minute and version that no file has yet.
+// The first name of that minute and version that no file has yet. A name that cannot even be
+// looked up is taken as well: writing it then tells why, where asking again would never end.
 std::string FreePath(const std::string& folder, const CivilDateTime& when, const std::string& zlVersion) {
     for (int number = 1;; ++number) {
         const std::string path = Joined(folder, BackupFileName(when, zlVersion, number));
         std::error_code ec;
-        if (!std::filesystem::exists(PathOf(path), ec) && !ec) return path;
+        if (!std::filesystem::exists(PathOf(path), ec)) return path;
     }
 }
 
@@ -67,13 +69,7 @@ void KeepNewest(const std::string& folder, std::size_t kept) {
 
 }  // namespace
 
-std::string BackupsFolder() {
-#ifdef _WIN32
-    return SettingsFolder() + "Backups\\";
-#else
-    return SettingsFolder() + "Backups/";
-#endif
-}
+std::string BackupsFolder() { return SettingsFolder() + "Backups" + kPathSeparator; }
 
 std::string BackupFileName(const CivilDateTime& when, const std::string& zlVersion, int number) {
     const std::string suffix = number > 1 ? "-" + std::to_string(number) : "";

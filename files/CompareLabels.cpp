@@ -153,8 +153,11 @@ private:
     std::string Value(const std::string& text) const { return Number(text) == kNotSet ? compare_.NotSet : text; }
     std::string Code(const std::string& text) const { return Number(text) == kEmptyCode ? compare_.NotSet : text; }
     std::string TypedCode(const std::string& text) const {
-        const auto typed = TransmitterType(static_cast<std::int16_t>(Number(text)));
-        if (!typed) return compare_.NotSet;
+        const auto idCode = static_cast<std::int16_t>(Number(text));
+        if (idCode == kEmptyCode) return compare_.NotSet;
+        // A value of no type reads as in the grid; "not set" would hide the difference.
+        const auto typed = TransmitterType(idCode);
+        if (!typed) return "???";
         return std::string(lang::TransmitterTypeName(lang_, typed->type)) + " " + std::to_string(typed->code);
     }
     std::string Slave(const std::string& text) const {

@@ -1,19 +1,8 @@
 // The two recent files: their update rule and their File-menu captions.
-#include <algorithm>
-
 #include "files/Wexfile.h"
 #include "model/Utf8Text.h"
 
 namespace wex {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
-}
-
-}  // namespace
 
 void AddRecentFile(ProgramSettings& settings, std::string path) {
     if (path == settings.Last1) return;
@@ -24,11 +13,11 @@ void AddRecentFile(ProgramSettings& settings, std::string path) {
 std::string LastFileCaption(const std::string& path) {
     // The folder's first seven characters, cut after the third when there are more than three:
     // only the first three can ever show.
-    const std::string folder = Lower(FolderOf(path));
+    const std::string folder = LowerCaseText(FolderOf(path));
     const std::size_t third = Utf8PrefixBytes(folder, 3);
     // The ellipsis ends with the path's own separator: "\" for a Windows path.
     const std::string head = third < folder.size() ? folder.substr(0, third) + "..." + folder.back() : folder;
-    return head + Lower(FileNameOf(path));
+    return head + LowerCaseText(FileNameOf(path));
 }
 
 }  // namespace wex

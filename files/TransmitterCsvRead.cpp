@@ -12,7 +12,6 @@
 #endif
 
 #include <algorithm>
-#include <optional>
 
 #include "files/TransmitterCsv.h"
 #include "files/TransmitterCsvRows.h"

@@ -26,12 +26,6 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
-    return out;
-}
-
 // Decimal digits only; nothing for an empty or malformed field.
 std::optional<int> Decimal(std::string_view text) {
     text = Trimmed(text);
@@ -44,10 +38,10 @@ std::optional<int> Decimal(std::string_view text) {
 
 // The type by its name in any of the three languages, case aside.
 std::optional<int> TypeNamed(std::string_view text) {
-    const std::string name = Upper(Trimmed(text));
+    const std::string name = UpperCaseAscii(Trimmed(text));
     for (const int lang : {lang::French, lang::German, lang::English}) {
         for (int type = kTypeK52; type <= kTypeR27; ++type)
-            if (name == Upper(lang::TransmitterTypeName(lang, type))) return type;
+            if (name == UpperCaseAscii(lang::TransmitterTypeName(lang, type))) return type;
     }
     return std::nullopt;
 }
@@ -57,7 +51,7 @@ std::optional<int> TypeNamed(std::string_view text) {
 std::optional<std::string> ExtNumberOf(std::string_view text) {
     if (Trimmed(text).empty()) return std::string(kExtNumberLength, ' ');
     const std::string kept = ExtNumberText(text);
-    if (kept != Upper(text) || kept.size() > kExtNumberLength) return std::nullopt;
+    if (kept != UpperCaseAscii(text) || kept.size() > kExtNumberLength) return std::nullopt;
     return StoredExtNumber(kept);
 }
 
@@ -111,7 +105,7 @@ std::optional<int> CodeOf(RowCheck& row, int type) {
             row.Refuse(kCodeText, CsvReason::CodeTextOfR27);
             return std::nullopt;
         }
-        const std::string text = Upper(Trimmed(row.Text(kCodeText)));
+        const std::string text = UpperCaseAscii(Trimmed(row.Text(kCodeText)));
         if (FilterCodeChars(text, kCodeTextChars) != text) {
             row.Refuse(kCodeText, CsvReason::CodeText);
             return std::nullopt;

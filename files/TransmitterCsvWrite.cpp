@@ -4,6 +4,8 @@
 #include <string>
 
 #include "files/TransmitterCsv.h"
+#include "lang/Wexlang.h"
+#include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
 #include "model/RadioCode.h"
 
@@ -11,7 +13,6 @@ namespace wex {
 namespace {
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
-constexpr const char* kTypeNames[] = {"K52/K54", "Fire", "R27"};
 
 std::string Quoted(const std::string& field) {
     const bool plain = field.find_first_of(",;\"\r\n") == std::string::npos &&
@@ -41,7 +42,7 @@ std::string TransmittersToCsv(const TIOBuffer& image) {
         const auto typed = TransmitterType(t.IDCode);
         if (!typed) continue;  // empty, or a value no type stands for: shown as empty
         const bool bedSet = t.PagerBed != kNotSet;
-        AddRow(out, {std::to_string(k), kTypeNames[typed->type], std::to_string(typed->code),
+        AddRow(out, {std::to_string(k), lang::TransmitterTypeName(lang::English, typed->type), std::to_string(typed->code),
                      typed->type == kTypeR27 ? "" : CodeToText(typed->code), Number(t.Floor), Number(t.Room),
                      bedSet ? std::to_string(t.PagerBed % 10) : "", bedSet ? std::to_string(t.PagerBed / 10) : "",
                      Cp1252ToUtf8(t.ExtNumber.Bytes())});

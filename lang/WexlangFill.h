@@ -3,10 +3,12 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace wex::lang {
 
-// `text` with "%1", "%2", ... replaced by the values in order.
-std::string Filled(std::string text, std::initializer_list<std::string> values);
+// `text` with every "%1", "%2", ... replaced by the values in order; a mark without a value stays,
+// and a value is never searched for marks itself.
+std::string Filled(std::string_view text, std::initializer_list<std::string> values);
 
 }  // namespace wex::lang

@@ -1,4 +1,5 @@
 #include "lang/Wexlang.h"
+#include "lang/WexlangFill.h"
 
 namespace wex::lang {
 namespace {
@@ -421,10 +422,7 @@ const MainTexts& Main(int lang)
 
 std::string BeyondTxsNotice(int lang, int txs)
 {
-    std::string text = Main(lang).TransmittersBeyondTxs;
-    const std::string::size_type at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(txs));
-    return text;
+    return Filled(Main(lang).TransmittersBeyondTxs, {std::to_string(txs)});
 }
 
 }  // namespace wex::lang

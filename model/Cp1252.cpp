@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 #include "model/Utf8Text.h"
 
@@ -19,19 +18,6 @@ char32_t ByteToCodePoint(unsigned char b) {
     if (b < 0x80 || b >= 0xA0) return b;
     const char32_t cp = kHigh[b - 0x80];
     return cp ? cp : b;  // undefined bytes pass through as the C1 control of the same value
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 char CodePointToByte(char32_t cp) {

@@ -81,8 +81,15 @@ std::error_code ReplaceExisting(const std::filesystem::path& from, const std::fi
     constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                             FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     const DWORD attributes = GetFileAttributesW(to.c_str());
-    if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-        return LastWin32Error();
+    if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        const DWORD error = GetLastError();
+        // These two stop halfway: the replaced file has been moved away and the new data is still
+        // under its temporary name. Moving that into place finishes the replacement.
+        if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
+            return {static_cast<int>(error), std::system_category()};
+        if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return LastWin32Error();
+    }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != 0)
         SetFileAttributesW(to.c_str(), attributes & kKept);
     return {};

@@ -82,10 +82,10 @@ std::error_code Replace(const fs::path& target, bool exists, std::string_view da
         else
             fs::rename(temporaryName, target, ec);
     }
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporaryName, ignored);
-    }
+    // A replacement that failed halfway may have taken the previous file away (Windows can); the
+    // temporary then holds the only copy of the data and stays.
+    std::error_code ignored;
+    if (ec && (!exists || fs::exists(target, ignored))) fs::remove(temporaryName, ignored);
     return ec;
 }
 

@@ -7,7 +7,8 @@
 // - the new file keeps the permissions (and, where the user may set it, the owner) of the old;
 // - where the folder takes no new file but the file itself is writable, the file is written in
 //   place, and its previous bytes are put back when that write fails.
-// No temporary file outlives the call.
+// No temporary file outlives the call, unless a replacement that stopped halfway left it as the
+// only copy of the data.
 #include <string>
 #include <string_view>
 

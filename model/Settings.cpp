@@ -45,9 +45,8 @@ struct SettingsIni : Ini {
     SettingsIni() : Ini(false, true, false) { SetSpaces(false); }
 };
 
-// A missing file leaves the ini empty; false when the file exists but cannot be read.
-// True when there is nothing to keep or the file was read; a folder or device in its place is not
-// readable (and reading one would throw).
+// True when the file was read, or when there is none (the ini stays empty); false when it exists
+// but cannot be read, a folder or device in its place included (reading one would throw).
 bool LoadExisting(Ini& ini, const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(PathOf(path), ec)) return !ec;
@@ -254,15 +253,11 @@ std::string EnvironmentValue(const char* name) {
 }  // namespace
 
 std::string SettingsFolder() {
-#ifdef _WIN32
-    const std::string wex = "\\Wex\\";
-#else
-    const std::string wex = "/Wex/";
-#endif
+    const std::string wex = std::string(1, kPathSeparator) + "Wex" + kPathSeparator;
     if (const std::string appData = EnvironmentValue("APPDATA"); !appData.empty()) return appData + wex;
     if (const std::string config = EnvironmentValue("XDG_CONFIG_HOME"); !config.empty()) return config + wex;
     const std::string home = EnvironmentValue("HOME");
-    return (home.empty() ? std::string(".config") : home + "/.config") + wex;
+    return (home.empty() ? std::string(".config") : home + kPathSeparator + ".config") + wex;
 }
 
 std::string SettingsPath() { return SettingsFolder() + "WEX5.INI"; }

@@ -24,12 +24,16 @@ std::optional<int> DecimalCode(std::string_view typed, std::optional<int> type) 
     return static_cast<int>(value);
 }
 
-std::optional<int> SwitchTextCode(std::string_view typed) {
-    if (typed.empty()) return std::nullopt;
-    std::string upper(typed);
+std::string UpperCaseAscii(std::string_view text) {
+    std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](char c) { return IsLower(static_cast<unsigned char>(c)) ? static_cast<char>(c - 'a' + 'A') : c; });
-    return TextToCode(FilterCodeChars(upper, kCodeTextChars));
+    return upper;
+}
+
+std::optional<int> SwitchTextCode(std::string_view typed) {
+    if (typed.empty()) return std::nullopt;
+    return TextToCode(FilterCodeChars(UpperCaseAscii(typed), kCodeTextChars));
 }
 
 std::optional<char> ExtNumberKey(char32_t typed) {

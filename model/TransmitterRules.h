@@ -23,6 +23,9 @@ bool HasSwitchText(std::optional<int> type);
 // type's highest code (left as it is without a type). Nothing when no digit is left.
 std::optional<int> DecimalCode(std::string_view typed, std::optional<int> type);
 
+// `text` with a..z upper-cased, as typed codes, types and numbers are compared.
+std::string UpperCaseAscii(std::string_view text);
+
 // A code typed in switch notation: upper-cased and filtered; nothing only for an empty text, so a
 // text that filters to nothing (H9 -> H) gives code 0.
 std::optional<int> SwitchTextCode(std::string_view typed);

@@ -2,28 +2,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/Utf8Text.h"
 #include "report/ReportPage.h"
 
 namespace wex::report {
 namespace {
 
 constexpr std::size_t kPerPage = 100;
-
-// Letters of the Latin alphabets lowered, other characters as they are: file names on the
-// systems the program runs on are written in those alphabets.
-std::string LowerCase(std::string text) {
-    constexpr char kCaseBit = 0x20;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= 'A' && text[i] <= 'Z') {
-            text[i] |= kCaseBit;
-        } else if (text[i] == '\xC3' && i + 1 < text.size()) {
-            // U+00C0..U+00DE, the multiplication sign U+00D7 left out: their second byte gains the bit.
-            const auto second = static_cast<unsigned char>(text[++i]);
-            if (second >= 0x80 && second <= 0x9E && second != 0x97) text[i] |= kCaseBit;
-        }
-    }
-    return text;
-}
 
 std::vector<ListedTransmitter> UsedTransmitters(const TIOBuffer& image) {
     std::vector<ListedTransmitter> used;
@@ -43,7 +28,7 @@ std::string StampText(double date, double time, bool usDates) {
 std::vector<Page> BuildReport(const TIOBuffer& image, const ProgramSettings& settings, const std::string& fileName,
                               DayStamp now, int ackTransmitters) {
     const FrameInputs frame{settings.Lang, image.NumberingMode == 1, StampText(now.date, now.time, settings.DatUS),
-                            fileName.empty() ? "???" : LowerCase(fileName)};
+                            fileName.empty() ? "???" : LowerCaseText(fileName)};
     const std::vector<ListedTransmitter> used = UsedTransmitters(image);
     const std::size_t listPages = used.empty() ? 1 : (used.size() - 1) / kPerPage + 1;
     std::vector<Page> pages(2 + listPages);

@@ -6,6 +6,9 @@
 
 #include "files/Backups.h"
 #include "tests/files/FileFixture.h"
+#ifndef _WIN32
+#include "tests/support/OrdinaryUser.h"
+#endif
 
 namespace wex::testing {
 namespace {
@@ -70,6 +73,23 @@ TEST_F(Backups, AFolderThatCannotBeMadeIsReportedAndNothingWritten) {
     EXPECT_NE(saved.error.find(blocker), std::string::npos) << saved.error;
     EXPECT_EQ(ReadBytes(PathOf(blocker)), Pattern(3));
 }
+
+#ifndef _WIN32
+// No name in a folder the user may not search can be looked up, so none ever reads as free.
+TEST_F(Backups, AFolderThatCannotBeSearchedIsReported) {
+    const std::string folder = Path("Backups");
+    fs::create_directory(PathOf(folder));
+    test::GiveToOrdinaryUser(PathOf(folder));
+    fs::permissions(PathOf(folder), fs::perms::owner_read | fs::perms::owner_write);
+    const std::optional<std::string> error = test::RunAsOrdinaryUser([&] {
+        const BackupResult saved = SaveBackup(folder, TIOBuffer{}, kChristmasEve, "111.240B");
+        return saved.path.empty() ? saved.error : std::string();
+    });
+    fs::permissions(PathOf(folder), fs::perms::owner_all);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("2026-12-24_1705_111.240B.wex"), std::string::npos) << *error;
+}
+#endif
 
 // Ordered by date and time, then by number (10 after 2); files of any other name, and a folder
 // named like a backup, are neither counted nor removed.

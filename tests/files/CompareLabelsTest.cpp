@@ -14,6 +14,7 @@ TEST(CompareLabels, ByPageAndLabelAsTheWindowShowsThem) {
     TIOBuffer b = a;
     b.Transmitter(12) = {EncodeIDCode(kTypeFire, 25), kNotSet, 5, 127, a.Transmitter(12).ExtNumber};
     a.Transmitter(12).Room = 4;
+    b.Transmitter(13).IDCode = 20000;  // of no type
     b.NightStart = EncodeTime(20, 30, 0);
     b.ESPABeepCodeForHelp = 99;
     b.QuitTransmitters[2] = 77;
@@ -27,6 +28,7 @@ TEST(CompareLabels, ByPageAndLabelAsTheWindowShowsThem) {
                                      "Transmitters, entry 12: Room 4 -> 5",
                                      "Transmitters, entry 12: Bed - -> 7",
                                      "Transmitters, entry 12: Paging Gr. - -> 12",
+                                     "Transmitters, entry 13: Radio ID - -> ???",
                                      "Relay Units, entry 1: Status - -> Active",
                                      "Ack Transmitters, entry 3: Radio ID - -> 77",
                                      "Project, Field 1:  -> Wing B",

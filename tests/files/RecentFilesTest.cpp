@@ -65,7 +65,7 @@ TEST(RecentFiles, Caption) {
         {"site1.wex", "site1.wex"},
         {"/home/ann/a.wex", "/ho.../a.wex"},
         {"/é/x.wex", "/é/x.wex"},  // three characters, four bytes
-        {"C:\\Données\\Ü.wex", "c:\\...\\Ü.wex"},
+        {"C:\\Données\\Ü.wex", "c:\\...\\ü.wex"},
     };
     for (const auto& c : cases) EXPECT_EQ(LastFileCaption(c.path), c.caption) << c.path;
 }

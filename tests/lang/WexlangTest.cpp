@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "lang/WexlangFill.h"
+
 namespace wex::lang {
 namespace {
 
@@ -151,6 +153,13 @@ TEST(WexlangLinkErrors, NumbersOutsideTheTableGiveEmptyText)
     EXPECT_STREQ(LinkErrorText(English, 1), "");
     EXPECT_STREQ(LinkErrorText(English, 7), "");
     EXPECT_STREQ(LinkErrorText(English, -1), "");
+}
+
+TEST(WexlangFill, EveryMarkTakesItsValueOnce)
+{
+    EXPECT_EQ(Filled("%2 of %1, %1", {"a", "b"}), "b of a, a");
+    EXPECT_EQ(Filled("%1 and %3, 100%", {"%2", "x"}), "%2 and %3, 100%");  // values are not searched
+    EXPECT_EQ(Filled("%1", {}), "%1");
 }
 
 TEST(WexlangNotices, BeyondTxsNoticeNamesTheConfiguredCount)

@@ -330,8 +330,10 @@ private:
 
 #ifdef _WIN32
 constexpr const char* kWex = "\\Wex\\";
+constexpr const char* kHomeConfig = "/h\\.config";
 #else
 constexpr const char* kWex = "/Wex/";
+constexpr const char* kHomeConfig = "/h/.config";
 #endif
 
 TEST_F(SettingsLocation, AppDataWinThenTheUserConfigurationFolder) {
@@ -344,8 +346,8 @@ TEST_F(SettingsLocation, AppDataWinThenTheUserConfigurationFolder) {
     const Case cases[] = {
         {"C:\\Users\\nurse\\AppData\\Roaming", "/x", "/h", "C:\\Users\\nurse\\AppData\\Roaming"},
         {"", "/x", "/h", "/x"},
-        {nullptr, "", "/h", "/h/.config"},
-        {nullptr, nullptr, "/h", "/h/.config"},
+        {nullptr, "", "/h", kHomeConfig},
+        {nullptr, nullptr, "/h", kHomeConfig},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
