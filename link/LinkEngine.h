@@ -110,6 +110,7 @@ private:
     void CountProgress();
     void ShowProgress();
     void EndProgress();
+    int TransmittersSent() const;
     int ProgrammingDatagrams() const;
 
     Configuration& config_;

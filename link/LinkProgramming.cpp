@@ -68,7 +68,7 @@ void LinkEngine::SendTransmitters() {
     Transmit();
     nextTransmitter_ += datagram::kTransmittersPerDatagram;
     view_.Trace(std::to_string(nextTransmitter_));
-    if (nextTransmitter_ < std::min(settings_.TXs, kTransmitterCount)) return;
+    if (nextTransmitter_ < TransmittersSent()) return;
     view_.Trace("Fin envoi 22");
     step_ = 2;
 }
@@ -104,10 +104,13 @@ void LinkEngine::EndProgramming() {
     if (const Finished finished = std::exchange(finished_, {})) finished(true);
 }
 
+// The configured number of transmitters, as far as the table reaches.
+int LinkEngine::TransmittersSent() const { return std::min(settings_.TXs, kTransmitterCount); }
+
 // The request 20, the general block 21, the transmitter blocks 22 (four records each, up to the
 // configured number), 23, one or two slave blocks and the end 25.
 int LinkEngine::ProgrammingDatagrams() const {
-    const int records = std::min(settings_.TXs, kTransmitterCount);
+    const int records = TransmittersSent();
     constexpr int perBlock = datagram::kTransmittersPerDatagram;
     const int transmitterBlocks = std::max(1, (records - 1 + perBlock - 1) / perBlock);
     const int slaveBlocks = settings_.Slaves == kSlaveCount ? 2 : 1;
