@@ -73,7 +73,7 @@ void LinkEngine::PortClosed() {
 }
 
 void LinkEngine::ShowLinkStatus(PanelEvent event) {
-    view_.EnableLinkCommands(portOpen_ && linkUp_);
+    EnableCommands();
     if (!portOpen_) {
         view_.ShowCableStatus(settings_.CablePort == 0 ? CableStatus::NoPort : CableStatus::PortNotResponding, "");
         ClearVersion();
@@ -92,6 +92,16 @@ void LinkEngine::ShowLinkStatus(PanelEvent event) {
         break;
     case PanelEvent::Refresh: view_.ShowCableStatus(CableStatus::Plain, ""); break;
     }
+}
+
+// A command given while an exchange runs would take the operation over from it: a read would
+// reset the image a programming is still sending, and the ready answers still due would send the
+// defaults. So the commands wait for the running exchange to end.
+void LinkEngine::EnableCommands() { view_.EnableLinkCommands(portOpen_ && linkUp_ && operation_ == Operation::Idle); }
+
+void LinkEngine::SetOperation(Operation operation) {
+    operation_ = operation;
+    EnableCommands();
 }
 
 // The version shows on the main window, so losing it redisplays the configuration.
@@ -146,7 +156,7 @@ void LinkEngine::StartReadingInto(TIOBuffer& into, Finished finished, ExchangeMe
 void LinkEngine::Start(Operation operation, Finished finished, ExchangeMessages messages) {
     finished_ = std::move(finished);
     messages_ = messages;
-    operation_ = operation;
+    SetOperation(operation);
     port_.StartTimer(kTicksTransfer);
 }
 
@@ -233,7 +243,7 @@ void LinkEngine::BeginReading() {
 }
 
 void LinkEngine::EndReading() {
-    operation_ = Operation::Idle;
+    SetOperation(Operation::Idle);
     awaiting_ = Awaiting::Nothing;
     view_.SetBusyCursor(false);
     port_.StartTimer(kTicksIdle);
@@ -260,7 +270,7 @@ void LinkEngine::LinkError(LinkErrorCode code) {
 // The error box comes last: while it is open the port keeps delivering status datagrams and the
 // timer keeps running, and they must find the exchange already ended, not resume or fail it again.
 void LinkEngine::AbandonOperation(LinkErrorCode code) {
-    operation_ = Operation::Idle;
+    SetOperation(Operation::Idle);
     readInto_ = nullptr;
     const Finished finished = std::exchange(finished_, {});
     awaiting_ = Awaiting::Nothing;

@@ -89,6 +89,8 @@ private:
     void BeginReading();
     void EndReading();
     void ClearVersion();
+    void EnableCommands();
+    void SetOperation(Operation operation);
     void LinkError(LinkErrorCode code);
     void AbandonOperation(LinkErrorCode code);  // back to Idle, then message, beep and error box
     void Start(Operation operation, Finished finished, ExchangeMessages messages);

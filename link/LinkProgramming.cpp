@@ -19,7 +19,7 @@ void LinkEngine::StartProgramming(int usedTransmitters, Finished finished, Excha
 }
 
 void LinkEngine::StartSettingClock() {
-    operation_ = Operation::SettingClock;
+    SetOperation(Operation::SettingClock);
     port_.StartTimer(kTicksIdle);
 }
 
@@ -97,7 +97,7 @@ void LinkEngine::EndProgramming() {
     config_.image.ProgrammingTime = EncodeTime(now.hour, now.minute, now.second);
     view_.ShowLinkMessage(messages_.ended);
     view_.SetBusyCursor(false);
-    operation_ = Operation::Idle;
+    SetOperation(Operation::Idle);
     step_ = 0;
     EndProgress();
     view_.ProgrammingFinished();
@@ -121,7 +121,7 @@ int LinkEngine::ProgrammingDatagrams() const {
 void LinkEngine::SendClock() {
     AddClockItem(Begin(datagram::SetClock), clock_());
     Transmit();
-    operation_ = Operation::Idle;
+    SetOperation(Operation::Idle);
     port_.StartTimer(kTicksIdle);
 }
 
