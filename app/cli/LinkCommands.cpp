@@ -47,9 +47,12 @@ public:
 
     LinkEngine& Engine() { return link_.Engine(); }
 
-    // Waits until a status datagram of the controller has been answered.
+    // Waits until a status datagram of the controller has been answered. A port that does not
+    // open is told in the serial layer's own words where it gave any, else as the panel tells it.
     int Connect() {
-        if (!Engine().PortOpen()) return Failed(port_ + ":" + lang::Serial(lang::English).PortNotResponding);
+        if (!Engine().PortOpen())
+            return Failed(port_ + ":" +
+                          (view.Error().empty() ? lang::Serial(lang::English).PortNotResponding : " " + view.Error()));
         if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return NoAnswer();
         return kExitOk;
     }
