@@ -9,8 +9,8 @@
 namespace wex {
 namespace {
 
-// A read brings the data blocks 111, 112, 113, 114 and 116; each counts as many steps of progress
-// as it has bytes in hundredths.
+// A read brings the data blocks 111, 112, 113, 114 and 116; each counts 100 steps of progress, so
+// the arrived part of the block under way shows in hundredths of it.
 constexpr int kReadBlocks = 5;
 constexpr int kBlockSteps = 100;
 

@@ -23,7 +23,8 @@ void LinkEngine::StartSettingClock() {
     port_.StartTimer(kTicksIdle);
 }
 
-// A status datagram before the end restarts the whole chain, so the controller never holds half of it.
+// The controller's status datagram starts the chain; one that comes before the end starts it again
+// from the programming request.
 void LinkEngine::BeginProgramming() {
     view_.SetBusyCursor(true);
     step_ = 0;
