@@ -66,10 +66,7 @@ void LinkEngine::PortClosed() {
     assembler_.Reset();
     const bool abandoned = operation_ != Operation::Idle;
     ShowLinkStatus(PanelEvent::Refresh);
-    if (abandoned) {
-        view_.SetBusyCursor(false);
-        AbandonOperation(LinkErrorCode::NoAnswer);
-    }
+    if (abandoned) AbandonOperation(LinkErrorCode::NoAnswer);
 }
 
 void LinkEngine::ShowLinkStatus(PanelEvent event) {
@@ -258,7 +255,6 @@ void LinkEngine::EndReading() {
 }
 
 void LinkEngine::LinkError(LinkErrorCode code) {
-    view_.SetBusyCursor(false);
     if (code == LinkErrorCode::Crc) Send(datagram::TransmissionError);
     view_.ShowCableStatus(CableStatus::Plain, "");
     port_.DiscardInput();
@@ -270,6 +266,7 @@ void LinkEngine::LinkError(LinkErrorCode code) {
 // The error box comes last: while it is open the port keeps delivering status datagrams and the
 // timer keeps running, and they must find the exchange already ended, not resume or fail it again.
 void LinkEngine::AbandonOperation(LinkErrorCode code) {
+    view_.SetBusyCursor(false);
     SetOperation(Operation::Idle);
     readInto_ = nullptr;
     const Finished finished = std::exchange(finished_, {});

@@ -92,7 +92,7 @@ private:
     void EnableCommands();
     void SetOperation(Operation operation);
     void LinkError(LinkErrorCode code);
-    void AbandonOperation(LinkErrorCode code);  // back to Idle, then message, beep and error box
+    void AbandonOperation(LinkErrorCode code);  // normal cursor, back to Idle, then message, beep and error box
     void Start(Operation operation, Finished finished, ExchangeMessages messages);
     int Period() const;
     // Programming and the clock (LinkProgramming.cpp).
