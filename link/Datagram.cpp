@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 8;  // start .. type
 constexpr std::size_t kCheckSize = 2;
 
-
 // Hour, minute and second of a time of day; milliseconds are dropped, not rounded.
 std::array<std::uint8_t, 3> TimeOfDay(double time) {
     const double fraction = time - std::floor(time);

@@ -47,7 +47,7 @@ private:
     std::size_t size_ = 0;
 };
 
-// Items of the outgoing programming datagrams, from the image.
+// What the connected controller takes: its configured type and the letter of its firmware.
 struct ControllerCaps {
     int typeZL = 4;            // configured controller type
     char versionLetter = 0;    // last character of the controller's version text; 0 = unknown
@@ -56,6 +56,8 @@ struct ControllerCaps {
     // Acknowledgement transmitters the controller takes: firmware with a lower-case letter only five.
     int quitEntries() const { return lowerCaseLetter() ? 5 : kQuitTransmitterCount; }
 };
+
+// Items of the outgoing programming datagrams, from the image.
 void AddGeneralItems(TDataGram& d, const TIOBuffer& image, ControllerCaps caps, int usedTransmitters);  // 21
 void AddTransmitterItem(TDataGram& d, const TIOBuffer& image, int index);                           // 0x64
 void AddQuitItems(TDataGram& d, const TIOBuffer& image, int entries);                                // 23

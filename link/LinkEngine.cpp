@@ -9,8 +9,8 @@
 namespace wex {
 namespace {
 
-// A read brings the data blocks 111, 112, 113, 114 and 116; each counts as many steps of progress
-// as it has bytes in hundredths.
+// A read brings the data blocks 111, 112, 113, 114 and 116; each counts 100 steps of progress, so
+// the arrived part of the block under way shows in hundredths of it.
 constexpr int kReadBlocks = 5;
 constexpr int kBlockSteps = 100;
 
@@ -66,14 +66,11 @@ void LinkEngine::PortClosed() {
     assembler_.Reset();
     const bool abandoned = operation_ != Operation::Idle;
     ShowLinkStatus(PanelEvent::Refresh);
-    if (abandoned) {
-        view_.SetBusyCursor(false);
-        AbandonOperation(LinkErrorCode::NoAnswer);
-    }
+    if (abandoned) AbandonOperation(LinkErrorCode::NoAnswer);
 }
 
 void LinkEngine::ShowLinkStatus(PanelEvent event) {
-    view_.EnableLinkCommands(portOpen_ && linkUp_);
+    EnableCommands();
     if (!portOpen_) {
         view_.ShowCableStatus(settings_.CablePort == 0 ? CableStatus::NoPort : CableStatus::PortNotResponding, "");
         ClearVersion();
@@ -92,6 +89,16 @@ void LinkEngine::ShowLinkStatus(PanelEvent event) {
         break;
     case PanelEvent::Refresh: view_.ShowCableStatus(CableStatus::Plain, ""); break;
     }
+}
+
+// A command given while an exchange runs would take the operation over from it: a read would
+// reset the image a programming is still sending, and the ready answers still due would send the
+// defaults. So the commands wait for the running exchange to end.
+void LinkEngine::EnableCommands() { view_.EnableLinkCommands(portOpen_ && linkUp_ && operation_ == Operation::Idle); }
+
+void LinkEngine::SetOperation(Operation operation) {
+    operation_ = operation;
+    EnableCommands();
 }
 
 // The version shows on the main window, so losing it redisplays the configuration.
@@ -146,7 +153,7 @@ void LinkEngine::StartReadingInto(TIOBuffer& into, Finished finished, ExchangeMe
 void LinkEngine::Start(Operation operation, Finished finished, ExchangeMessages messages) {
     finished_ = std::move(finished);
     messages_ = messages;
-    operation_ = operation;
+    SetOperation(operation);
     port_.StartTimer(kTicksTransfer);
 }
 
@@ -233,7 +240,7 @@ void LinkEngine::BeginReading() {
 }
 
 void LinkEngine::EndReading() {
-    operation_ = Operation::Idle;
+    SetOperation(Operation::Idle);
     awaiting_ = Awaiting::Nothing;
     view_.SetBusyCursor(false);
     port_.StartTimer(kTicksIdle);
@@ -248,7 +255,6 @@ void LinkEngine::EndReading() {
 }
 
 void LinkEngine::LinkError(LinkErrorCode code) {
-    view_.SetBusyCursor(false);
     if (code == LinkErrorCode::Crc) Send(datagram::TransmissionError);
     view_.ShowCableStatus(CableStatus::Plain, "");
     port_.DiscardInput();
@@ -260,7 +266,8 @@ void LinkEngine::LinkError(LinkErrorCode code) {
 // The error box comes last: while it is open the port keeps delivering status datagrams and the
 // timer keeps running, and they must find the exchange already ended, not resume or fail it again.
 void LinkEngine::AbandonOperation(LinkErrorCode code) {
-    operation_ = Operation::Idle;
+    view_.SetBusyCursor(false);
+    SetOperation(Operation::Idle);
     readInto_ = nullptr;
     const Finished finished = std::exchange(finished_, {});
     awaiting_ = Awaiting::Nothing;

@@ -89,8 +89,10 @@ private:
     void BeginReading();
     void EndReading();
     void ClearVersion();
+    void EnableCommands();
+    void SetOperation(Operation operation);
     void LinkError(LinkErrorCode code);
-    void AbandonOperation(LinkErrorCode code);  // back to Idle, then message, beep and error box
+    void AbandonOperation(LinkErrorCode code);  // normal cursor, back to Idle, then message, beep and error box
     void Start(Operation operation, Finished finished, ExchangeMessages messages);
     int Period() const;
     // Programming and the clock (LinkProgramming.cpp).
@@ -110,6 +112,7 @@ private:
     void CountProgress();
     void ShowProgress();
     void EndProgress();
+    int TransmittersSent() const;
     int ProgrammingDatagrams() const;
 
     Configuration& config_;

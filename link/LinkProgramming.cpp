@@ -19,11 +19,12 @@ void LinkEngine::StartProgramming(int usedTransmitters, Finished finished, Excha
 }
 
 void LinkEngine::StartSettingClock() {
-    operation_ = Operation::SettingClock;
+    SetOperation(Operation::SettingClock);
     port_.StartTimer(kTicksIdle);
 }
 
-// A status datagram before the end restarts the whole chain, so the controller never holds half of it.
+// The controller's status datagram starts the chain; one that comes before the end starts it again
+// from the programming request.
 void LinkEngine::BeginProgramming() {
     view_.SetBusyCursor(true);
     step_ = 0;
@@ -68,7 +69,7 @@ void LinkEngine::SendTransmitters() {
     Transmit();
     nextTransmitter_ += datagram::kTransmittersPerDatagram;
     view_.Trace(std::to_string(nextTransmitter_));
-    if (nextTransmitter_ < std::min(settings_.TXs, kTransmitterCount)) return;
+    if (nextTransmitter_ < TransmittersSent()) return;
     view_.Trace("Fin envoi 22");
     step_ = 2;
 }
@@ -97,17 +98,20 @@ void LinkEngine::EndProgramming() {
     config_.image.ProgrammingTime = EncodeTime(now.hour, now.minute, now.second);
     view_.ShowLinkMessage(messages_.ended);
     view_.SetBusyCursor(false);
-    operation_ = Operation::Idle;
+    SetOperation(Operation::Idle);
     step_ = 0;
     EndProgress();
     view_.ProgrammingFinished();
     if (const Finished finished = std::exchange(finished_, {})) finished(true);
 }
 
+// The configured number of transmitters, as far as the table reaches.
+int LinkEngine::TransmittersSent() const { return std::min(settings_.TXs, kTransmitterCount); }
+
 // The request 20, the general block 21, the transmitter blocks 22 (four records each, up to the
 // configured number), 23, one or two slave blocks and the end 25.
 int LinkEngine::ProgrammingDatagrams() const {
-    const int records = std::min(settings_.TXs, kTransmitterCount);
+    const int records = TransmittersSent();
     constexpr int perBlock = datagram::kTransmittersPerDatagram;
     const int transmitterBlocks = std::max(1, (records - 1 + perBlock - 1) / perBlock);
     const int slaveBlocks = settings_.Slaves == kSlaveCount ? 2 : 1;
@@ -118,7 +122,7 @@ int LinkEngine::ProgrammingDatagrams() const {
 void LinkEngine::SendClock() {
     AddClockItem(Begin(datagram::SetClock), clock_());
     Transmit();
-    operation_ = Operation::Idle;
+    SetOperation(Operation::Idle);
     port_.StartTimer(kTicksIdle);
 }
 

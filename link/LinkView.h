@@ -44,7 +44,9 @@ public:
     virtual void ShowLinkError(LinkErrorCode code) = 0;  // box titled with the program's name
     virtual void ShowTypeMismatch() = 0;  // the connected controller is not the configured type
     virtual void ShowPortError(const std::string& description) = 0;  // the serial layer's own words
-    virtual void EnableLinkCommands(bool enabled) = 0;              // ReadZL, WriteZL, TimeZL
+    // The controller commands (ReadZL, WriteZL, TimeZL, ...): enabled while the controller answers
+    // and no exchange runs.
+    virtual void EnableLinkCommands(bool enabled) = 0;
     virtual void ShowClocks(const std::string& pcTime, const std::string& zlClock) = 0;  // clock dialog
     virtual void ConfigurationChanged() = 0;  // redisplay: after a read, or a new controller version
     virtual void ProgrammingFinished() = 0;   // end datagram sent; stamps already set in the image

@@ -37,7 +37,7 @@ void CliLinkView::ShowLinkError(LinkErrorCode code) { Fail(LinkErrorText(lang::E
 
 void CliLinkView::ShowTypeMismatch() { Fail(TypeMismatchText(lang::English)); }
 
-void CliLinkView::ShowPortError(const std::string& description) { Fail(description); }
+void CliLinkView::ShowPortError(const std::string& description) { error_ = description; }
 
 void CliLinkView::Fail(const std::string& message) {
     error_ = message;

@@ -10,7 +10,7 @@ namespace wex::cli {
 
 class CliLinkView : public LinkView {
 public:
-    const std::string& Error() const { return error_; }  // the last error shown; empty when none
+    const std::string& Error() const { return error_; }  // the last error, or why the port failed; empty when none
     void ForgetError() { error_.clear(); }
     void Print(const std::string& line);                  // a line of the command's own
 
@@ -21,7 +21,7 @@ public:
     void Beep() override {}
     void ShowLinkError(LinkErrorCode code) override;
     void ShowTypeMismatch() override;
-    void ShowPortError(const std::string& description) override;
+    void ShowPortError(const std::string& description) override;  // kept for the command to print with the port
     void EnableLinkCommands(bool) override {}
     void ShowClocks(const std::string&, const std::string&) override {}
     void ConfigurationChanged() override {}

@@ -14,7 +14,7 @@ enum ExitCode : int {
     kExitLinkError = 1,  // the error's message has been printed
     kExitUsage = 2,      // main then prints the command's usage
     kExitFileError = 3,  // the handler has printed the message
-    kExitDifferent = 4,  // diff and verify found differences, and printed them
+    kExitDifferent = 4,  // diff, verify and program --verify found differences, and printed them
 };
 
 using Args = std::vector<std::string>;
@@ -35,6 +35,7 @@ int ImportCsvCommand(const Args& args);
 int PrintCommand(const Args& args);
 
 // Prints why the file failed; gives kExitFileError.
+int FileError(const std::string& path, const std::string& message);
 int FileError(const std::string& path, const FileResult& result);
 
 }  // namespace wex::cli

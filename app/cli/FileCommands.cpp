@@ -18,12 +18,12 @@ struct Workspace {
     Workspace() { config.Renew(settings.Lang); }
 };
 
+}  // namespace
+
 int FileError(const std::string& path, const std::string& message) {
     std::cerr << "wexcli: " << path << ": " << message << '\n';
     return kExitFileError;
 }
-
-}  // namespace
 
 int FileError(const std::string& path, const FileResult& result) { return FileError(path, result.message); }
 

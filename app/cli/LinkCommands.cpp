@@ -12,20 +12,22 @@
 #include "app/cli/LinkArgs.h"
 #include "files/Compare.h"
 #include "files/Wexfile.h"
-#include "link/ProgrammedImage.h"
-#include "link/ProgrammingSession.h"
+#include "lang/Wexlang.h"
+#include "lang/WexlangBackup.h"
 #include "link/LinkTexts.h"
+#include "link/ProgrammedImage.h"
 #include "link/ProgrammingChecks.h"
+#include "link/ProgrammingSession.h"
 #include "link/qt/LinkLoop.h"
 #include "link/qt/SerialLink.h"
 #include "model/TableOps.h"
-#include "lang/Wexlang.h"
-#include "lang/WexlangBackup.h"
 
 namespace wex::cli {
 namespace {
 
-constexpr int kQuietMs = 30'000;  // the engine's own 3.3 s time-out normally ends a silent link first
+// How long a command waits for the controller's first status datagram, and for an exchange that
+// has gone quiet; the engine's own 3.3 s time-out normally ends the latter first.
+constexpr int kQuietMs = 30'000;
 
 ProgramSettings SettingsFor(const LinkArgs& args) {
     ProgramSettings settings;
@@ -47,9 +49,12 @@ public:
 
     LinkEngine& Engine() { return link_.Engine(); }
 
-    // Waits until a status datagram of the controller has been answered.
+    // Waits until a status datagram of the controller has been answered. A port that does not
+    // open is told in the serial layer's own words where it gave any, else as the panel tells it.
     int Connect() {
-        if (!Engine().PortOpen()) return Failed(port_ + ":" + lang::Serial(lang::English).PortNotResponding);
+        if (!Engine().PortOpen())
+            return Failed(port_ + ":" +
+                          (view.Error().empty() ? lang::Serial(lang::English).PortNotResponding : " " + view.Error()));
         if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return NoAnswer();
         return kExitOk;
     }

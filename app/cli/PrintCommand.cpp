@@ -59,11 +59,6 @@ void PrepareGuiApplication() {
     });
 }
 
-int Failed(const std::string& path, const std::string& message) {
-    std::cerr << "wexcli: " << path << ": " << message << '\n';
-    return kExitFileError;
-}
-
 }  // namespace
 
 int PrintCommand(const Args& args) {
@@ -75,7 +70,7 @@ int PrintCommand(const Args& args) {
     ConfigFiles files(config, settings);
     config.Renew(settings.Lang);
     if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())
-        return Failed(parsed->file, loaded.message);
+        return FileError(parsed->file, loaded);
 
     PrepareGuiApplication();
     static int argc = 1;
@@ -85,7 +80,7 @@ int PrintCommand(const Args& args) {
     const std::vector<report::Page> pages =
         report::BuildReport(config.image, settings, FileNameOf(files.CurrentFileName()), Now());
     if (!report::WriteReportPdf(QString::fromStdString(parsed->pdf), pages))
-        return Failed(parsed->pdf, kDiskErrorText);
+        return FileError(parsed->pdf, kDiskErrorText);
     return kExitOk;
 }
 

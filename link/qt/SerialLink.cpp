@@ -33,8 +33,8 @@ SerialLink::SerialLink(Configuration& config, ProgramSettings& settings, LinkVie
     ConfigureLine();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &SerialLink::TimerFired);
-    connect(&port_, &QSerialPort::readyRead, this, &SerialLink::BytesAvailable);
+    connect(&timer_, &QTimer::timeout, this, &SerialLink::CablePortTriggerTimer);
+    connect(&port_, &QSerialPort::readyRead, this, &SerialLink::CablePortTriggerAvail);
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::PortError);
     OpenPort();
     engine_.ShowLinkStatus(PanelEvent::Refresh);
@@ -100,14 +100,14 @@ void SerialLink::DiscardInput() { port_.clear(QSerialPort::Input); }
 
 void SerialLink::StartTimer(int ticks) { timer_.start(ticks * kTickMs); }
 
-void SerialLink::BytesAvailable() {
+void SerialLink::CablePortTriggerAvail() {
     const QByteArray bytes = port_.readAll();
     if (bytes.isEmpty() || closing_) return;
     engine_.BytesArrived({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
     emit LinkEvent();
 }
 
-void SerialLink::TimerFired() {
+void SerialLink::CablePortTriggerTimer() {
     engine_.TimerExpired();
     emit LinkEvent();
 }

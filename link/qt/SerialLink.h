@@ -42,8 +42,9 @@ private:
     void ConfigureLine();
     void Close(bool drain);
     bool OpenFailed();
-    void BytesAvailable();
-    void TimerFired();
+    // The port's two triggers: bytes received, and the one-shot link timer expired.
+    void CablePortTriggerAvail();
+    void CablePortTriggerTimer();
     void PortError(QSerialPort::SerialPortError error);
 
     ProgramSettings& settings_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/link/LinkTestSupport.h"
 
 namespace wex::test {
@@ -112,6 +114,41 @@ TEST_F(LinkSupervision, NoiseAndUnknownDatagramsAreIgnoredSilently) {
     EXPECT_TRUE(port.writes.empty());
     EXPECT_TRUE(view.errors.empty());
     EXPECT_EQ(view.beeps, 0);
+}
+
+// From the command to the end of its exchange, completed or failed, no other command can start:
+// a read started during a programming would reset the image still being sent.
+TEST_F(LinkSupervision, CommandsWaitForTheRunningExchange) {
+    struct Case {
+        const char* name;
+        std::function<void(LinkEngine&)> start;
+        Bytes next;  // what moves the exchange on after the status datagram
+        int untilIdle;  // how many times
+    } cases[] = {
+        {"read", [](LinkEngine& e) { e.StartReading(); }, ControllerFrame(datagram::ReadEnd), 1},
+        {"programming", [](LinkEngine& e) { e.StartProgramming(0); }, ControllerFrame(datagram::Ready), 200},
+        {"clock", [](LinkEngine& e) { e.StartSettingClock(); }, {}, 0},
+    };
+    for (const Case& c : cases) {
+        Connect();
+        c.start(engine);
+        EXPECT_FALSE(view.commandsEnabled) << c.name;
+        Deliver(StatusFrame());
+        for (int i = 0; i < c.untilIdle && engine.operation() != Operation::Idle; ++i) {
+            EXPECT_FALSE(view.commandsEnabled) << c.name;
+            Deliver(c.next);
+        }
+        EXPECT_EQ(engine.operation(), Operation::Idle) << c.name;
+        EXPECT_TRUE(view.commandsEnabled) << c.name;
+    }
+    // A failed exchange gives them back while the controller still answers, not once it is silent.
+    Connect();
+    engine.StartReading();
+    Deliver(ControllerFrame(datagram::TransmissionError));
+    EXPECT_TRUE(view.commandsEnabled);
+    engine.StartReading();
+    engine.TimerExpired();
+    EXPECT_FALSE(view.commandsEnabled);
 }
 
 TEST_F(LinkSupervision, CheckZLType) {

@@ -196,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                  testing::HasSubstr(lang::Main(3).ZLTypeMismatch)},
         ExitCase{"NoSuchPort", {}, {"read", "--port", "/dev/no-such-port", "--type", "4", "OUT"}, 1,
                  testing::HasSubstr(lang::Serial(3).PortNotResponding)},
+        // The serial layer's own reason, once, with the device it concerns.
+        ExitCase{"NotASerialPort", {}, {"read", "--port", "/dev/null", "--type", "4", "OUT"}, 1,
+                 testing::MatchesRegex("wexcli: /dev/null: [^\n]+\n")},
         ExitCase{"NoType", {}, {"read", "--port", "PORT", "OUT"}, 2, testing::HasSubstr("usage: wexcli read")},
         ExitCase{"BadSlaves", {}, {"program", "--port", "PORT", "--type", "4", "--slaves", "20", "IN"}, 2,
                  testing::HasSubstr("usage: wexcli program")},

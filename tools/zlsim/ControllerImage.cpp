@@ -18,6 +18,7 @@ constexpr std::size_t kLongestTransmitterItem = 11;
 static_assert(10 + kRecordsPerBlock * kLongestTransmitterItem <= wex::kFrameBufferSize,
               "a transmitter block must fit the program's receive buffer");
 
+wex::ControllerCaps CapsOf(const Identity& id) { return {id.type, static_cast<char>(id.versionLetter)}; }
 
 // The controller keeps external numbers when the number mode uses them, else floor and room.
 bool StoresExtNumbers(const TIOBuffer& image) { return image.NumberingMode == 0 && image.ExtNumbering == 1; }
@@ -42,8 +43,7 @@ void AddStoredTransmitter(wex::TDataGram& d, const TIOBuffer& image, int k) {
 void AddGeneral(wex::TDataGram& d, const TIOBuffer& image, const Identity& id) {
     const auto used = std::count_if(image.Transmitters.begin(), image.Transmitters.end(),
                                     [](const TransmitterRecord& t) { return t.Used(); });
-    const wex::ControllerCaps caps{id.type, static_cast<char>(id.versionLetter)};
-    wex::AddGeneralItems(d, image, caps, static_cast<int>(used));
+    wex::AddGeneralItems(d, image, CapsOf(id), static_cast<int>(used));
     if (id.type == 4) d.AddItem(wex::tag::Last300IdBlock, std::span(&image.UniversalZLinkLast300IDBlk, 1));
 }
 
@@ -54,9 +54,7 @@ void AddTransmitterBlock(wex::TDataGram& d, const TIOBuffer& image, int first) {
 
 // A controller with a lower-case version letter has room for 5 acknowledgement transmitters.
 void AddQuitsAndSlaves(wex::TDataGram& d, const TIOBuffer& image, const Identity& id) {
-    const bool five = wex::ControllerCaps{id.type, static_cast<char>(id.versionLetter)}.lowerCaseLetter();
-    const int entries = five ? 5 : wex::kQuitTransmitterCount;
-    for (int i = 1; i <= entries; ++i) {
+    for (int i = 1; i <= CapsOf(id).quitEntries(); ++i) {
         const std::int16_t code = image.QuitTransmitters[static_cast<std::size_t>(i - 1)];
         const std::uint8_t value[] = {Low(i), Low(code), High(code)};
         d.AddItem(wex::tag::Quit, value);
