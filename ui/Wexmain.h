@@ -206,6 +206,7 @@ private:
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
     bool ExchangeRunning();  // a read, programming or clock setting with the controller
+    void EnableCommands();
     void CloseProgram();
     std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
     void ShowVerification();
@@ -229,6 +230,7 @@ private:
     TTrace* trace_ = nullptr;
     bool printing_ = false;
     bool busy_ = false;
+    bool linkUp_ = false;  // the controller answers on the open port
     bool closing_ = false;
     QString desktopFile_;  // waiting for the modal window in the way to close
     QTimer* desktopRetry_ = nullptr;
