@@ -107,8 +107,10 @@ void AckPage::QuiEditButtonClick() {
 
 void AckPage::QuiDelButtonClick() {
     const int row = QuittanceGrid->Row();
-    if (!SelectedUsed() || !ConfirmDelete(lang::Editors(Lang()).EditQuittanceCaption, row)) return;
-    ChangeAndRedisplay(Text(lang::Main(Lang()).ButtonDelete),
+    const lang::EditorTexts& texts = lang::Editors(Lang());
+    if (!SelectedUsed() || !ConfirmDelete(texts.EditQuittanceCaption, row)) return;
+    // The step names the entry, as the deletion of a transmitter does.
+    ChangeAndRedisplay(DeleteStep(texts.DuplicateAckTransmitter, row),
                        [row](TIOBuffer& image) { image.QuitTransmitters.at(static_cast<std::size_t>(row - 1)) = kEmptyCode; });
 }
 

@@ -398,7 +398,7 @@ TEST_F(TableGridsTest, AckEntriesAreEditedAndDeleted) {
     EXPECT_EQ(prompter.asked[0].title, "Emetteur de quittance No  3");
     EXPECT_EQ(Image().QuitTransmitters[2], -1);
     EXPECT_FALSE(Ack().QuiDelButton->isEnabled());
-    EXPECT_EQ(steps, QStringList({"Emetteur de quittance No  3", "Supprimer"}));
+    EXPECT_EQ(steps, QStringList({"Emetteur de quittance No  3", "Supprimer Téléquittance No 3"}));
 }
 
 TEST_F(TableGridsTest, StatisticsCountTheTables) {
