@@ -245,7 +245,7 @@ void FilterPage::ShowNightTimes() {
 
 void FilterPage::NightTimePanelClick() {
     if (ByNightCombo->currentIndex() != 1) return;
-    AskTime(this, context_.config, Lang());
+    AskTime(this, context_.config, Lang(), context_.prompter);
     emit Changed();
 }
 

@@ -23,6 +23,7 @@
 #include "link/qt/WexTrace.h"
 #include "model/DayTime.h"
 #include "tests/qt/DialogTestSupport.h"
+#include "tests/qt/MainFormFixture.h"
 #include "widgets/CaptionWidth.h"
 #include "lang/Wexlang.h"
 
@@ -194,11 +195,12 @@ TEST_F(NightDialog, AskTimeIsTrueOnlyWhenTimesWereStored) {
         modal.ToDateTimePicker->setTime(QTime(7, 0, 0));
         modal.NightOKClick();
     });
-    EXPECT_TRUE(AskTime(nullptr, config, lang::English));
+    wex::testing::ScriptedPrompter prompter;
+    EXPECT_TRUE(AskTime(nullptr, config, lang::English, prompter));
     EXPECT_DOUBLE_EQ(image.NightEnd, EncodeTime(7, 0, 0));
 
     WhenModal<TNightForm>([](TNightForm& modal) { modal.NightCancel->click(); });
-    EXPECT_FALSE(AskTime(nullptr, config, lang::English));
+    EXPECT_FALSE(AskTime(nullptr, config, lang::English, prompter));
 }
 
 // ---- project notes
