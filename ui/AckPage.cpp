@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "dialogs/Wexeditq.h"
 #include "lang/Wexlang.h"
+#include "ui/ParameterPage.h"
 #include "ui/TableGrid.h"
 #include "widgets/Named.h"
 
@@ -70,9 +70,7 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
 void AckPage::ApplyLanguage() {
     const lang::MainTexts& texts = lang::Main(Lang());
     AckByAckTxLabel->setText(Text(texts.AckByAckTxLabel));
-    const QSignalBlocker quiet(TeleQCombo);
-    TeleQCombo->clear();
-    TeleQCombo->addItems({Text(texts.No), Text(texts.Yes)});
+    FillNoYesCombo(TeleQCombo, Lang());
 }
 
 // A stored value other than 0 and 1 selects no item and leaves the grid off.
