@@ -92,7 +92,7 @@ void AckPage::Display() {
 }
 
 void AckPage::TeleQComboChange(int index) {
-    ChangeAndRedisplay(AckByAckTxLabel->text(),
+    ChangeAndRedisplay(StepCaption(AckByAckTxLabel),
                        [index](TIOBuffer& image) { image.TeleQuitEnabled = static_cast<std::uint8_t>(index); });
 }
 

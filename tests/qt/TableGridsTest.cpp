@@ -368,7 +368,7 @@ TEST_F(TableGridsTest, TeleQComboNoHidesTheCodesAndYesShowsThemAgain) {
     Ack().TeleQComboChange(1);
     EXPECT_EQ(CellOf(grid, 1, 1), "100");
     EXPECT_TRUE(Ack().QuiEditButton->isEnabled());
-    EXPECT_EQ(steps, QStringList({"Acknowledgment Transmitters:", "Acknowledgment Transmitters:"}));
+    EXPECT_EQ(steps, QStringList({"Acknowledgment Transmitters", "Acknowledgment Transmitters"}));
 }
 
 TEST_F(TableGridsTest, AckEntriesAreEditedAndDeleted) {
