@@ -205,8 +205,9 @@ private:
     void ShowFileName();                       // MessPanel and FileValueLabel
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
-    bool ExchangeRunning();  // a read, programming or clock setting with the controller
-    void EnableCommands();
+    // A read, a verification, a clock setting, or a programming from its backup to its check.
+    bool ExchangeRunning();
+    void EnableCommands();  // the link commands and those that replace the image, by ExchangeRunning
     void CloseProgram();
     std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
     void ShowVerification();
