@@ -17,6 +17,13 @@ public:
     QLabel* DiffLabel;
     QListWidget* DiffList;
     QPushButton* DiffOK;
+
+public slots:
+    // Every selected line onto the clipboard, in the list's order, one a line.
+    void CopySelection() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 void ShowDifferencesDialog(QWidget* parent, int lang, const QString& heading, const QStringList& lines);

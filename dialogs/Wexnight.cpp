@@ -11,6 +11,7 @@
 #include "widgets/ButtonRow.h"
 #include "widgets/CaptionWidth.h"
 #include "widgets/Named.h"
+#include "widgets/Prompter.h"
 #include "model/DayTime.h"
 #include "model/ValueTexts.h"
 #include "lang/Wexlang.h"
@@ -82,8 +83,9 @@ void TNightForm::NightOKClick() {
     showMessage(QString::fromUtf8(lang::Night(lang_).InvalidTimes));
 }
 
-bool AskTime(QWidget* parent, Configuration& config, int lang) {
+bool AskTime(QWidget* parent, Configuration& config, int lang, Prompter& prompter) {
     TNightForm form(parent, config, lang);
+    form.showMessage = [&prompter](const QString& text) { prompter.Information(kProgramTitle, text); };
     return form.exec() == QDialog::Accepted;
 }
 

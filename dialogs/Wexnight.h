@@ -12,6 +12,8 @@ class QTimeEdit;
 
 namespace wex {
 
+class Prompter;
+
 // Stores both times when they differ; returns whether they were stored.
 bool GetNightTimes(TIOBuffer& image, double from, double to);
 
@@ -41,7 +43,7 @@ private:
     int lang_;
 };
 
-// True when new times were stored.
-bool AskTime(QWidget* parent, Configuration& config, int lang);
+// True when new times were stored; the refusal of equal times is shown by `prompter`.
+bool AskTime(QWidget* parent, Configuration& config, int lang, Prompter& prompter);
 
 }  // namespace wex

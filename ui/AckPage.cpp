@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "dialogs/Wexeditq.h"
 #include "lang/Wexlang.h"
+#include "ui/ParameterPage.h"
 #include "ui/TableGrid.h"
 #include "widgets/Named.h"
 
@@ -70,9 +70,7 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
 void AckPage::ApplyLanguage() {
     const lang::MainTexts& texts = lang::Main(Lang());
     AckByAckTxLabel->setText(Text(texts.AckByAckTxLabel));
-    const QSignalBlocker quiet(TeleQCombo);
-    TeleQCombo->clear();
-    TeleQCombo->addItems({Text(texts.No), Text(texts.Yes)});
+    FillNoYesCombo(TeleQCombo, Lang());
 }
 
 // A stored value other than 0 and 1 selects no item and leaves the grid off.
@@ -94,7 +92,7 @@ void AckPage::Display() {
 }
 
 void AckPage::TeleQComboChange(int index) {
-    ChangeAndRedisplay(AckByAckTxLabel->text(),
+    ChangeAndRedisplay(StepCaption(AckByAckTxLabel),
                        [index](TIOBuffer& image) { image.TeleQuitEnabled = static_cast<std::uint8_t>(index); });
 }
 
@@ -107,8 +105,10 @@ void AckPage::QuiEditButtonClick() {
 
 void AckPage::QuiDelButtonClick() {
     const int row = QuittanceGrid->Row();
-    if (!SelectedUsed() || !ConfirmDelete(lang::Editors(Lang()).EditQuittanceCaption, row)) return;
-    ChangeAndRedisplay(Text(lang::Main(Lang()).ButtonDelete),
+    const lang::EditorTexts& texts = lang::Editors(Lang());
+    if (!SelectedUsed() || !ConfirmDelete(texts.EditQuittanceCaption, row)) return;
+    // The step names the entry, as the deletion of a transmitter does.
+    ChangeAndRedisplay(DeleteStep(texts.DuplicateAckTransmitter, row),
                        [row](TIOBuffer& image) { image.QuitTransmitters.at(static_cast<std::size_t>(row - 1)) = kEmptyCode; });
 }
 

@@ -37,12 +37,6 @@ QIcon PadlockIcon() {
     return QIcon(pixmap);
 }
 
-QStringList Numbers(int first, int last, int step = 1) {
-    QStringList items;
-    for (int n = first; n <= last; n += step) items << QString::number(n);
-    return items;
-}
-
 }  // namespace
 
 AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
@@ -122,8 +116,8 @@ AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
     UniversalZLinkLast300IDBlkLabel->setVisible(false);
     UniversalZLinkLast300IDBlkCombo->setVisible(false);
 
-    AssistAckDurationCombo->addItems(Numbers(0, 30, rules::kAssistAckStep));
-    comboAccLowLimit->addItems(Numbers(kFirstAccLowLimit, kLastAccLowLimit));
+    AssistAckDurationCombo->addItems(NumberItems(0, 30, rules::kAssistAckStep));
+    comboAccLowLimit->addItems(NumberItems(kFirstAccLowLimit, kLastAccLowLimit));
     RelCombo->addItems({"On", "On/Off"});
     RepeatedAlarmTimeRedCombo->addItems({"3min.", "1min."});
 

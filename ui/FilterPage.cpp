@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,12 +20,6 @@ namespace {
 constexpr int kHelpBeepsLast = 9, kAckBeepsLast = 10, kPagingGroups = 24;
 constexpr int kPreviewRows = 2;
 constexpr int kNightPanelWidth = 170;
-
-QStringList Numbers(int first, int last) {
-    QStringList items;
-    for (int n = first; n <= last; ++n) items << QString::number(n);
-    return items;
-}
 
 QLabel* Panel(const char* name, QWidget* parent) {
     auto* panel = Named<QLabel>(name, parent);
@@ -202,9 +195,9 @@ void FilterPage::ApplyLanguage() {
     FilterPreviewLabel->setTitle(t.FilterPreviewLabel);
     for (QComboBox* combo : {ByNightCombo, RSFilterPOSDisplayedCombo, ESPAWithMIXModeCombo})
         FillNoYesCombo(combo, Lang());
-    FillCombo(ESPATechnicalEventsOnGrpPagerNbrCombobox, QStringList{t.TechnicalEventsOff} + Numbers(1, kPagingGroups));
+    FillCombo(ESPATechnicalEventsOnGrpPagerNbrCombobox, QStringList{t.TechnicalEventsOff} + NumberItems(1, kPagingGroups));
     for (const BeepCode& beeps : BeepCodes())
-        FillCombo(beeps.combo, Numbers(0, beeps.last) << QString::fromUtf8(t.BeepCodeDisabled));
+        FillCombo(beeps.combo, NumberItems(0, beeps.last) << QString::fromUtf8(t.BeepCodeDisabled));
 }
 
 void FilterPage::Display(const TIOBuffer& image) {
@@ -245,7 +238,7 @@ void FilterPage::ShowNightTimes() {
 
 void FilterPage::NightTimePanelClick() {
     if (ByNightCombo->currentIndex() != 1) return;
-    AskTime(this, context_.config, Lang());
+    AskTime(this, context_.config, Lang(), context_.prompter);
     emit Changed();
 }
 

@@ -26,6 +26,7 @@ void TMainForm::StartProgrammingSession(int usedTransmitters) {
     session_->Start(
         usedTransmitters, target, steps, Lang(), [this](const TIOBuffer& copy) { return SaveControllerBackup(copy); },
         [this](const SessionOutcome& outcome) { ShowProgrammingOutcome(outcome); });
+    EnableCommands();
 }
 
 std::string TMainForm::SaveControllerBackup(const TIOBuffer& copy) {
@@ -38,6 +39,7 @@ std::string TMainForm::SaveControllerBackup(const TIOBuffer& copy) {
 // could not be made, or that found the controller holding anything but what was sent, is never
 // shown as a success.
 void TMainForm::ShowProgrammingOutcome(const SessionOutcome& outcome) {
+    EnableCommands();  // the session has ended
     const lang::BackupTexts& texts = lang::Backup(Lang());
     const auto error = [this](const QString& message) {
         AfterLinkHandler([this, message] { prompter_.Error(kProgramTitle, message); });

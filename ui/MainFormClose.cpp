@@ -43,7 +43,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool TMainForm::ExchangeRunning() { return link_ && Engine().operation() != Operation::Idle; }
+// A programming with its backup and check runs from the backup's read to the check's end.
+bool TMainForm::ExchangeRunning() {
+    return link_ && (Engine().operation() != Operation::Idle || session_->Steps() > 0);
+}
 
 // The settings are written after the save-changes question, so that a file saved through Save As
 // there reaches the recent files and the last folder. The previous settings file stays as it was

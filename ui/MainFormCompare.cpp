@@ -79,6 +79,7 @@ void TMainForm::VerifyZLClick() {
     Engine().StartReadingInto(controllerRead_, [this](bool completed) {
         if (completed) ShowVerification();
     });
+    EnableCommands();
 }
 
 void TMainForm::ShowVerification() {

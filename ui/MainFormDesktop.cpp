@@ -8,7 +8,7 @@
 namespace wex {
 namespace {
 
-constexpr int kModalRetryMs = 300;
+constexpr int kRetryMs = 300;
 
 }  // namespace
 
@@ -24,17 +24,20 @@ void TMainForm::OpenFromDesktop(const QString& path) {
     if (!desktopRetry_) {
         desktopRetry_ = new QTimer(this);
         desktopRetry_->setSingleShot(true);
-        desktopRetry_->setInterval(kModalRetryMs);
+        desktopRetry_->setInterval(kRetryMs);
         connect(desktopRetry_, &QTimer::timeout, this, &TMainForm::OpenDesktopFile);
     }
     OpenDesktopFile();
 }
 
 // While a question or a dialog is open, its answer still belongs to the configuration it was
-// asked about: the file waits until it has closed. Of several files, the last one handed over opens.
+// asked about: the file waits until it has closed. It waits as well for a report being printed
+// (which lets only the user's input wait) and for an exchange with the controller, which is
+// filling or sending the image the file would replace. Of several files, the last one handed
+// over opens.
 void TMainForm::OpenDesktopFile() {
     if (desktopFile_.isEmpty()) return;
-    if (QApplication::activeModalWidget()) {
+    if (QApplication::activeModalWidget() || Printing() || ExchangeRunning()) {
         desktopRetry_->start();
         return;
     }

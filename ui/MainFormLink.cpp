@@ -19,6 +19,7 @@ void TMainForm::ReadZLClick() {
     if (!CheckZLType()) return;
     NewConfiguration();
     Engine().StartReading();
+    EnableCommands();
 }
 
 // The programming stamps and the quiet re-save follow when the transfer has ended
@@ -51,7 +52,9 @@ void TMainForm::TimeZLClick() {
     Beep();
     const bool setClock = prompter_.SetDateAndTime(Lang());
     Engine().SetClockDialogOpen(false);
-    if (setClock) Engine().StartSettingClock();
+    if (!setClock) return;
+    Engine().StartSettingClock();
+    EnableCommands();
 }
 
 void TMainForm::CableComClick(int port) {

@@ -71,7 +71,18 @@ void TMainForm::ShowPortError(const std::string& description) {
 }
 
 void TMainForm::EnableLinkCommands(bool enabled) {
-    for (QAction* command : {ReadZL, WriteZL, VerifyZL, TimeZL}) command->setEnabled(enabled);
+    linkUp_ = enabled;
+    EnableCommands();
+}
+
+// While an exchange runs, a second one would take the port over half-way, and a new, opened or
+// imported configuration, or another controller type or number of transmitters, would change the
+// image being filled or sent under it: those commands wait for the exchange to end.
+void TMainForm::EnableCommands() {
+    const bool idle = !ExchangeRunning();
+    for (QAction* command : {ReadZL, WriteZL, VerifyZL, TimeZL}) command->setEnabled(linkUp_ && idle);
+    for (QAction* command : {NewFile, OpenFile, OpenBackup, LastFile1, LastFile2, ImportCsv, General})
+        command->setEnabled(idle);
 }
 
 void TMainForm::ShowClocks(const std::string& pcTime, const std::string& zlClock) {
@@ -95,6 +106,7 @@ void TMainForm::ProgrammingFinished() {
 void TMainForm::ShowProgress(int done, int total) {
     ExchangeProgress->setVisible(total > 0);
     history_->Hold(total > 0);
+    EnableCommands();
     if (total <= 0) return;
     ExchangeProgress->setRange(0, total);
     ExchangeProgress->setValue(done);

@@ -44,6 +44,7 @@ void TMainForm::BuildMenus() {
     MainMenu1->addMenu(BuildProgrammingMenu());
     MainMenu1->addMenu(BuildConfigMenu());
     MainMenu1->addMenu(BuildHelpMenu());
+    EnableLinkCommands(false);  // until the controller answers
 }
 
 QMenu* TMainForm::BuildFileMenu() {
@@ -84,7 +85,6 @@ QMenu* TMainForm::BuildProgrammingMenu() {
     WriteZL = AddItem(Commun, "WriteZL", this, &TMainForm::WriteZLClick);
     VerifyZL = AddItem(Commun, "VerifyZL", this, &TMainForm::VerifyZLClick);
     TimeZL = AddItem(Commun, "TimeZL", this, &TMainForm::TimeZLClick);
-    EnableLinkCommands(false);  // until the controller answers
     return Commun;
 }
 

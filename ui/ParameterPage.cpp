@@ -36,6 +36,12 @@ void FillCombo(QComboBox* combo, const QStringList& items) {
     combo->addItems(items);
 }
 
+QStringList NumberItems(int first, int last, int step) {
+    QStringList items;
+    for (int n = first; n <= last; n += step) items << QString::number(n);
+    return items;
+}
+
 void ShowIndex(QComboBox* combo, int index) {
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(index < combo->count() ? index : -1);

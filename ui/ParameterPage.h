@@ -32,6 +32,8 @@ struct PageContext {
 void FillNoYesCombo(QComboBox* combo, int lang);
 // Empties the list and adds `items`; the selection is left to the next display.
 void FillCombo(QComboBox* combo, const QStringList& items);
+// The items "first", "first + step", ... up to `last`.
+QStringList NumberItems(int first, int last, int step = 1);
 // The control shows a value without reporting it as the user's change.
 void ShowIndex(QComboBox* combo, int index);
 void ShowValue(QSpinBox* spin, int value);

@@ -206,9 +206,9 @@ void TransmittersPage::DelButtonClick() {
     });
 }
 
+// Sorting or compacting 500 entries is one of the long operations.
 void TransmittersPage::RunTableOperation(const char* caption, const std::function<void(TIOBuffer&)>& operation) {
-    WhileBusy([&] { config_.Change(caption, operation); });
-    emit Redisplay();
+    WhileBusy([&] { ChangeAndRedisplay(caption, operation); });
 }
 
 void TransmittersPage::InsertPopupClick() {

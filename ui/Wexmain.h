@@ -205,7 +205,9 @@ private:
     void ShowFileName();                       // MessPanel and FileValueLabel
     void ShowMessFileName();
     void CheckTransmittersAgainstTXs(int usedTransmitters);
-    bool ExchangeRunning();  // a read, programming or clock setting with the controller
+    // A read, a verification, a clock setting, or a programming from its backup to its check.
+    bool ExchangeRunning();
+    void EnableCommands();  // the link commands and those that replace the image, by ExchangeRunning
     void CloseProgram();
     std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
     void ShowVerification();
@@ -229,6 +231,7 @@ private:
     TTrace* trace_ = nullptr;
     bool printing_ = false;
     bool busy_ = false;
+    bool linkUp_ = false;  // the controller answers on the open port
     bool closing_ = false;
     QString desktopFile_;  // waiting for the modal window in the way to close
     QTimer* desktopRetry_ = nullptr;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QFocusEvent>
 #include <QLayout>
 #include <QGroupBox>
@@ -15,6 +19,7 @@
 #include <memory>
 
 #include "dialogs/WexAbout.h"
+#include "dialogs/Wexdiff.h"
 #include "dialogs/Wexmess.h"
 #include "dialogs/Wexnight.h"
 #include "dialogs/Wexpwd.h"
@@ -23,6 +28,7 @@
 #include "link/qt/WexTrace.h"
 #include "model/DayTime.h"
 #include "tests/qt/DialogTestSupport.h"
+#include "tests/qt/MainFormFixture.h"
 #include "widgets/CaptionWidth.h"
 #include "lang/Wexlang.h"
 
@@ -194,11 +200,12 @@ TEST_F(NightDialog, AskTimeIsTrueOnlyWhenTimesWereStored) {
         modal.ToDateTimePicker->setTime(QTime(7, 0, 0));
         modal.NightOKClick();
     });
-    EXPECT_TRUE(AskTime(nullptr, config, lang::English));
+    wex::testing::ScriptedPrompter prompter;
+    EXPECT_TRUE(AskTime(nullptr, config, lang::English, prompter));
     EXPECT_DOUBLE_EQ(image.NightEnd, EncodeTime(7, 0, 0));
 
     WhenModal<TNightForm>([](TNightForm& modal) { modal.NightCancel->click(); });
-    EXPECT_FALSE(AskTime(nullptr, config, lang::English));
+    EXPECT_FALSE(AskTime(nullptr, config, lang::English, prompter));
 }
 
 // ---- project notes
@@ -311,6 +318,17 @@ TEST_F(SmallDialogs, ClockDialogStartsEmptyAndShowsBothClocks) {
     form.ShowClocks("03/05/2024 10:11:12", "03/05/2024 10:11:09");
     EXPECT_EQ(form.PCTime->text(), "03/05/2024 10:11:12");
     EXPECT_EQ(form.ZLinkTime->text(), "03/05/2024 10:11:09");
+}
+
+// Ctrl+C in the list of differences copies the selected lines in the list's order, not only the
+// line that has the focus.
+TEST_F(SmallDialogs, TheDifferencesCopyEverySelectedLine) {
+    TDiffForm form(nullptr, lang::English, "Differences:", {"IdZL: 1 / 2", "IdPS: 2 / 3", "NightMode: 0 / 1"});
+    form.DiffList->item(2)->setSelected(true);
+    form.DiffList->item(0)->setSelected(true);
+    form.DiffList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    QTest::keySequence(form.DiffList, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "IdZL: 1 / 2\nNightMode: 0 / 1");
 }
 
 TEST_F(SmallDialogs, TextsComeFromTheChosenLanguage) {

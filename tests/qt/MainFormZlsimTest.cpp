@@ -118,6 +118,32 @@ TEST_F(MainFormZlsimTest, TheProgressBarShowsOnlyWhileAnExchangeRuns) {
     }
 }
 
+// While the image is filled or sent, nothing may start another exchange or replace the image;
+// once the exchange has ended every command is offered again.
+TEST_F(MainFormZlsimTest, AnExchangeHoldsBackTheCommandsThatWouldDisturbIt) {
+    StartOnSimulator();
+    const QList<QAction*> held{form->ReadZL,   form->WriteZL,    form->VerifyZL,  form->TimeZL,
+                               form->NewFile,  form->OpenFile,   form->OpenBackup, form->LastFile1,
+                               form->LastFile2, form->ImportCsv, form->General};
+    const auto anyOffered = [&] {
+        return std::any_of(held.begin(), held.end(), [](const QAction* command) { return command->isEnabled(); });
+    };
+    const std::pair<QAction*, std::deque<bool>> exchanges[] = {{form->ReadZL, {true}},
+                                                               {form->WriteZL, {true, false}}};
+    for (const auto& [command, answers] : exchanges) {
+        prompter.answers = answers;
+        command->trigger();
+        EXPECT_FALSE(anyOffered()) << command->objectName().toStdString();
+        bool offeredDuring = false;
+        ASSERT_TRUE(RunUntil([&] {
+            offeredDuring = offeredDuring || (!form->ExchangeProgress->isHidden() && anyOffered());
+            return form->ExchangeProgress->isHidden() && form->ReadZL->isEnabled();
+        }));
+        EXPECT_FALSE(offeredDuring) << command->objectName().toStdString();
+        EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](const QAction* c) { return c->isEnabled(); }));
+    }
+}
+
 // Verifying reads the controller beside the configuration, which keeps its image and snapshot.
 TEST_F(MainFormZlsimTest, VerifyShowsMatchesThenTheOneChangedEntry) {
     StartOnSimulator();

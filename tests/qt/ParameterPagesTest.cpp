@@ -440,7 +440,13 @@ TEST_F(ParameterPagesTest, TheNightPanelOpensTheNightTimesOnlyWhileTheDeviationI
     EXPECT_EQ(pager.NightTimePanel->text(), "not available");
 
     Choose(pager.ByNightCombo, 1);
-    qttest::WhenModal<TNightForm>([](TNightForm& dialog) {
+    qttest::WhenModal<TNightForm>([&](TNightForm& dialog) {
+        // Equal times are refused in a box the window's prompter shows; the dialog stays open.
+        dialog.ToDateTimePicker->setTime(dialog.FromDateTimePicker->time());
+        dialog.NightOK->click();
+        ASSERT_EQ(prompter.Kinds(), QStringList({"information"}));
+        EXPECT_EQ(prompter.asked[0].message, QString::fromUtf8(lang::Night(lang::English).InvalidTimes));
+        EXPECT_TRUE(dialog.isVisible());
         dialog.FromDateTimePicker->setTime(QTime(22, 0, 0));
         dialog.ToDateTimePicker->setTime(QTime(5, 30, 0));
         dialog.NightOK->click();

@@ -368,7 +368,7 @@ TEST_F(TableGridsTest, TeleQComboNoHidesTheCodesAndYesShowsThemAgain) {
     Ack().TeleQComboChange(1);
     EXPECT_EQ(CellOf(grid, 1, 1), "100");
     EXPECT_TRUE(Ack().QuiEditButton->isEnabled());
-    EXPECT_EQ(steps, QStringList({"Acknowledgment Transmitters:", "Acknowledgment Transmitters:"}));
+    EXPECT_EQ(steps, QStringList({"Acknowledgment Transmitters", "Acknowledgment Transmitters"}));
 }
 
 TEST_F(TableGridsTest, AckEntriesAreEditedAndDeleted) {
@@ -398,7 +398,7 @@ TEST_F(TableGridsTest, AckEntriesAreEditedAndDeleted) {
     EXPECT_EQ(prompter.asked[0].title, "Emetteur de quittance No  3");
     EXPECT_EQ(Image().QuitTransmitters[2], -1);
     EXPECT_FALSE(Ack().QuiDelButton->isEnabled());
-    EXPECT_EQ(steps, QStringList({"Emetteur de quittance No  3", "Supprimer"}));
+    EXPECT_EQ(steps, QStringList({"Emetteur de quittance No  3", "Supprimer Téléquittance No 3"}));
 }
 
 TEST_F(TableGridsTest, StatisticsCountTheTables) {
