@@ -77,9 +77,10 @@ void TMainForm::EnableLinkCommands(bool enabled) {
 
 // While an exchange runs, a second one would take the port over half-way, and a new, opened or
 // imported configuration, or another controller type or number of transmitters, would change the
-// image being filled or sent under it: those commands wait for the exchange to end.
+// image being filled or sent under it: those commands, and undo and redo, wait for the exchange to end.
 void TMainForm::EnableCommands() {
     const bool idle = !ExchangeRunning();
+    history_->Hold(!idle);
     for (QAction* command : {ReadZL, WriteZL, VerifyZL, TimeZL}) command->setEnabled(linkUp_ && idle);
     for (QAction* command : {NewFile, OpenFile, OpenBackup, LastFile1, LastFile2, ImportCsv, General})
         command->setEnabled(idle);
@@ -105,8 +106,6 @@ void TMainForm::ProgrammingFinished() {
 
 void TMainForm::ShowProgress(int done, int total) {
     ExchangeProgress->setVisible(total > 0);
-    history_->Hold(total > 0);
-    EnableCommands();
     if (total <= 0) return;
     ExchangeProgress->setRange(0, total);
     ExchangeProgress->setValue(done);

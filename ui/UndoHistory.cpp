@@ -118,6 +118,7 @@ void UndoHistory::MarkSaved() { stack_->setClean(); }
 
 // A read fills the image outside the history: steps made meanwhile no longer lead to it.
 void UndoHistory::Hold(bool held) {
+    if (held == held_) return;
     held_ = held;
     if (!held && !LeadsToTheImage()) stack_->clear();
     ShowCaptions();
