@@ -51,6 +51,11 @@ void CodeFields::Show(std::optional<int> code) {
     nCodeEdit_->setText(code && HasSwitchText(type_) ? QString::fromStdString(CodeToText(*code)) : QString());
 }
 
+void CodeFields::SelectCode() {
+    codeEdit_->setFocus(Qt::OtherFocusReason);
+    codeEdit_->selectAll();
+}
+
 void CodeFields::Commit() {
     LeaveIfEdited(codeEdit_);
     LeaveIfEdited(nCodeEdit_);
