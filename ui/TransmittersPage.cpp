@@ -245,7 +245,7 @@ const char* TransmittersPage::SortNoCaption() const {
 
 void TransmittersPage::EditPopupPopup() {
     const lang::MenuTexts& texts = lang::Menu(Lang());
-    NewPopup->setText(Text(lang::Main(Lang()).ButtonNew));
+    NewPopup->setText(Text(lang::Main(Lang()).ButtonNew).remove('&'));  // the letter belongs to NewTxButton
     EditTXPopup->setText(Text(texts.Edit));
     InsertPopup->setText(Text(texts.Insert));
     DelTXpopup->setText(Text(texts.Delete));
