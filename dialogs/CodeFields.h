@@ -42,7 +42,6 @@ protected:
 
 private:
     void LeaveIfEdited(QLineEdit* field);
-    QString CodeHint() const;  // the range of the type
 
     QLineEdit* codeEdit_;
     QLineEdit* nCodeEdit_;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/EntryFields.h"
+#include "dialogs/EntryHints.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
@@ -221,7 +222,7 @@ bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && hint_) {
         if (watched == TypeTXCombo) hint_(QString());
         if (auto* box = qobject_cast<QSpinBox*>(watched))
-            hint_(Text(lang::Editors(lang_).ValueRangeHint) + QString::number(box->maximum()));
+            hint_(ValueRangeHint(lang_, box->maximum()));
     }
     if (watched == EditNumZ) {
         if (event->type() == QEvent::MouseButtonRelease && selectAllOnClick_) {

@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include <algorithm>
+
+#include "dialogs/EntryHints.h"
 #include "ui/AckPage.h"
 #include "ui/AdvancedPage.h"
 #include "ui/FilterPage.h"
@@ -13,8 +16,21 @@
 #include "lang/WexlangUndo.h"
 #include "ui/UndoHistory.h"
 #include "ui/Wexmain.h"
+#include "widgets/LeftElidedLabel.h"
 
 namespace wex {
+namespace {
+
+constexpr int kMessPanelWidth = 208;
+
+// MessPanel keeps its width unless a hint of the entry dialogs needs more in this language.
+void FitMessPanel(LeftElidedLabel* panel, int lang) {
+    int width = kMessPanelWidth;
+    for (const QString& hint : EntryHints(lang)) width = std::max(width, panel->WidthFor(hint));
+    panel->setFixedWidth(width);
+}
+
+}  // namespace
 
 void TMainForm::ApplyLanguage() {
     qtTranslations_.Use(Lang());
@@ -30,6 +46,7 @@ void TMainForm::ApplyLanguage() {
     StatisticsSheet->ApplyLanguage(Lang());
     AckSheet->ApplyLanguage();
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
+    FitMessPanel(MessPanel, Lang());
 }
 
 void TMainForm::ApplyMenuLanguage() {
