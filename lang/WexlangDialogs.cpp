@@ -18,6 +18,7 @@ constexpr NightTexts kNight[4] = {
         .NightOK = "&Confirmer",
         .NightCancel = "&Abandonner",
         .InvalidTimes = kInvalidTimes,
+        .PanelHint = "Modifier les heures de nuit (Entrée, Espace ou clic)",
     },
     {
         .Caption = "Umleitung bei Nacht",
@@ -29,6 +30,7 @@ constexpr NightTexts kNight[4] = {
         .NightOK = "&OK",
         .NightCancel = "&Ende",
         .InvalidTimes = kInvalidTimes,
+        .PanelHint = "Nachtzeiten ändern (Eingabe, Leertaste oder Klick)",
     },
     {},
     {
@@ -41,6 +43,7 @@ constexpr NightTexts kNight[4] = {
         .NightOK = "&Confirm",
         .NightCancel = "&Abort",
         .InvalidTimes = kInvalidTimes,
+        .PanelHint = "Change the night times (Enter, Space or click)",
     },
 };
 
