@@ -8,6 +8,7 @@
 #include "lang/Wexlang.h"
 #include "ui/ParameterPage.h"
 #include "ui/TableGrid.h"
+#include "widgets/GridKeys.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -65,6 +66,7 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
     // A click or a key that moves to another row.
     connect(QuittanceGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AckPage::QuittanceGridClick);
+    new GridKeys(QuittanceGrid, {[this] { QuiEditButtonClick(); }, [this] { NewEntry(); }, [this] { QuiDelButtonClick(); }});
 }
 
 void AckPage::ApplyLanguage() {
@@ -110,6 +112,15 @@ void AckPage::QuiDelButtonClick() {
     // The step names the entry, as the deletion of a transmitter does.
     ChangeAndRedisplay(DeleteStep(texts.DuplicateAckTransmitter, row),
                        [row](TIOBuffer& image) { image.QuitTransmitters.at(static_cast<std::size_t>(row - 1)) = kEmptyCode; });
+}
+
+// As New on the transmitter page: a full table only selects its last row.
+void AckPage::NewEntry() {
+    if (!TeleQuitOn(config_.image)) return;
+    int row = 1;
+    while (row < kQuitTransmitterCount && Entry(config_.image, row) != kEmptyCode) ++row;
+    QuittanceGrid->SelectRow(row);
+    if (Entry(config_.image, row) == kEmptyCode) QuiEditButtonClick();
 }
 
 void AckPage::QuittanceGridClick() { QuiDelButton->setEnabled(TeleQuitOn(config_.image) && SelectedUsed()); }

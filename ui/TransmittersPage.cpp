@@ -14,6 +14,7 @@
 #include "model/TableOps.h"
 #include "ui/BusyCursor.h"
 #include "ui/TableGrid.h"
+#include "widgets/GridKeys.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -112,6 +113,7 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
     connect(TXGrid->verticalHeader(), &QHeaderView::sectionMoved, this, &TransmittersPage::SectionMoved);
     connect(TXGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { EditPopup->popup(TXGrid->viewport()->mapToGlobal(at)); });
+    new GridKeys(TXGrid, {[this] { EditButtonClick(); }, [this] { NewTxButtonClick(); }, [this] { DelButtonClick(); }});
 }
 
 void TransmittersPage::BuildPopup() {

@@ -43,9 +43,9 @@ void ExpectTableRows(const Row& (*table)(int), const std::set<std::size_t>& empt
 
 TEST(WexlangTables, ReservedRowEmptyAndShownRowsComplete)
 {
-    ExpectTableRows<26>(&Menu);
+    ExpectTableRows<31>(&Menu);
     ExpectTableRows<123>(&Main);
-    ExpectTableRows<9>(&Night);
+    ExpectTableRows<10>(&Night);
     ExpectTableRows<12>(&Settings);
     ExpectTableRows<7>(&Notes);
     ExpectTableRows<4>(&Clock);
