@@ -1,11 +1,10 @@
 #include "ui/FilterPage.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -13,12 +12,12 @@
 #include "dialogs/Wexnight.h"
 #include "lang/Wexlang.h"
 #include "widgets/Named.h"
+#include "widgets/PanelButton.h"
 
 namespace wex {
 namespace {
 
 constexpr int kHelpBeepsLast = 9, kAckBeepsLast = 10, kPagingGroups = 24;
-constexpr int kPreviewRows = 2;
 constexpr int kNightPanelWidth = 170;
 
 QLabel* Panel(const char* name, QWidget* parent) {
@@ -110,13 +109,14 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
         {RSFilterPOSDisplayedLabel, RSFilterPOSDisplayedCombo},
     };
     for (int row = kFirstRow; const auto& [label, control] : left) AddRow(0, row++, label, control);
-    int row = kFirstRow;
-    for (const auto& [label, control] : right) AddRow(1, row++, label, control);
-    AddBox(1, row, kPreviewRows, FilterPreviewLabel);
+    for (int row = kFirstRow; const auto& [label, control] : right) AddRow(1, row++, label, control);
+    // Below both columns, so a growing preview moves no control; blanks counted in a fixed pitch.
+    AddWideBox(kFirstRow + static_cast<int>(std::size(left)), FilterPreviewLabel);
     OrderTabs();
     (new QVBoxLayout(FilterPreviewLabel))->addWidget(FilterPreviewValueLabel);
     FilterPreviewValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    NightTimePanel->installEventFilter(this);
+    FilterPreviewValueLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    new PanelButton(NightTimePanel, [this] { NightTimePanelClick(); });
 
     for (const BeepCode& beeps : BeepCodes()) {
         OnChoice(beeps.combo, beeps.label, [beeps](TIOBuffer& image, int index) {
@@ -193,6 +193,7 @@ void FilterPage::ApplyLanguage() {
     };
     for (const auto& [label, text] : labels) label->setText(text);
     FilterPreviewLabel->setTitle(t.FilterPreviewLabel);
+    NightTimePanel->setToolTip(QString::fromUtf8(lang::Night(Lang()).PanelHint));
     for (QComboBox* combo : {ByNightCombo, RSFilterPOSDisplayedCombo, ESPAWithMIXModeCombo})
         FillNoYesCombo(combo, Lang());
     FillCombo(ESPATechnicalEventsOnGrpPagerNbrCombobox, QStringList{t.TechnicalEventsOff} + NumberItems(1, kPagingGroups));
@@ -240,13 +241,6 @@ void FilterPage::NightTimePanelClick() {
     if (ByNightCombo->currentIndex() != 1) return;
     AskTime(this, context_.config, Lang(), context_.prompter);
     emit Changed();
-}
-
-bool FilterPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == NightTimePanel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        NightTimePanelClick();
-    return ParameterPage::eventFilter(watched, event);
 }
 
 }  // namespace wex

@@ -69,9 +69,6 @@ public slots:
     // Opens the night-time dialog while the night deviation is on.
     void NightTimePanelClick();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct BeepCode {
         QComboBox* combo;

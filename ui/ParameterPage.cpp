@@ -99,9 +99,7 @@ void ParameterPage::AddRow(int column, int row, QLabel* label, QWidget* control,
     grid_->addWidget(control, row, first + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void ParameterPage::AddBox(int column, int row, int rows, QWidget* box) {
-    grid_->addWidget(box, row, column * kColumnsPerSide, rows, 2);
-}
+void ParameterPage::AddWideBox(int row, QWidget* box) { grid_->addWidget(box, row, 0, 1, kColumnsPerSide * 2 - 1); }
 
 void ParameterPage::OrderTabs() {
     std::vector<std::tuple<int, int, QWidget*>> controls;  // grid column, row, control
