@@ -59,6 +59,7 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
     QuittanceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QuiEditButton->setGeometry(474, 44, 88, 28);
     QuiDelButton->setGeometry(474, 80, 88, 28);
+    AckByAckTxLabel->setBuddy(TeleQCombo);
     connect(TeleQCombo, &QComboBox::activated, this, &AckPage::TeleQComboChange);
     connect(QuiEditButton, &QPushButton::clicked, this, &AckPage::QuiEditButtonClick);
     connect(QuiDelButton, &QPushButton::clicked, this, &AckPage::QuiDelButtonClick);

@@ -11,10 +11,19 @@
 #include <tuple>
 
 #include "lang/Wexlang.h"
+#include "widgets/ListSteps.h"
 #include "widgets/Named.h"
 
 namespace wex {
 namespace {
+
+// A row of controls is named by its label through the first of them that takes the focus.
+QWidget* FirstFocusable(QWidget* control) {
+    if (control->focusPolicy() != Qt::NoFocus) return control;
+    for (QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (inner->focusPolicy() != Qt::NoFocus) return inner;
+    return control;
+}
 
 // The French labels of the pager settings page need nearly all of the window's width.
 constexpr int kColumnGap = 12;
@@ -94,7 +103,10 @@ QLabel* ParameterPage::Label(const char* name) {
 
 void ParameterPage::AddRow(int column, int row, QLabel* label, QWidget* control, Reach reach) {
     const int first = column * kColumnsPerSide;
-    if (label) grid_->addWidget(label, row, first);
+    if (label) {
+        grid_->addWidget(label, row, first);
+        label->setBuddy(FirstFocusable(control));  // a screen reader names the control by its label
+    }
     const int span = reach == Reach::Cell ? 1 : reach == Reach::Gap ? 2 : kColumnsPerSide * 2 - first - 1;
     grid_->addWidget(control, row, first + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -136,8 +148,10 @@ void ParameterPage::BindValue(QSpinBox* spin, const QLabel* label, ByteField fie
 
 // `activated` comes only from the user, never from a display or a refill of the list.
 void ParameterPage::OnChoice(QComboBox* combo, const QLabel* label, std::function<void(TIOBuffer&, int)> write) {
-    connect(combo, &QComboBox::activated, this, [this, label, write = std::move(write)](int index) {
-        if (index >= 0) Write(label, [&](TIOBuffer& image) { write(image, index); });
+    const auto* steps = new ListSteps(combo);
+    connect(combo, &QComboBox::activated, this, [this, label, steps, write = std::move(write)](int index) {
+        if (index >= 0)
+            Write(label, [&](TIOBuffer& image) { write(image, index); }, steps->Stepped() ? Merge::WithPrevious : Merge::No);
     });
 }
 
