@@ -17,7 +17,7 @@
 namespace wex {
 namespace {
 
-constexpr int kHelpBeepsLast = 9, kAckBeepsLast = 10, kPagingGroups = 24;
+constexpr int kPagingGroups = 24;
 constexpr int kPreviewRows = 2;
 constexpr int kNightPanelWidth = 170;
 
@@ -38,29 +38,29 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
       ByNightCombo(Combo("ByNightCombo")),
       NightTimePanel(Panel("NightTimePanel", Group())),
       IdZlLabel(Label("IdZlLabel")),
-      IdZLEdit(Spin("IdZLEdit", 0, 9)),
+      IdZLEdit(Spin("IdZLEdit")),
       IdPSLabel(Label("IdPSLabel")),
-      IDPsEdit(Spin("IDPsEdit", 0, 9)),
+      IDPsEdit(Spin("IDPsEdit")),
       RSFilterNbDCriterionLabel(Label("RSFilterNbDCriterionLabel")),
-      RSFilterNbDCriterionSpinEdit(Spin("RSFilterNbDCriterionSpinEdit", 0, 11)),
+      RSFilterNbDCriterionSpinEdit(Spin("RSFilterNbDCriterionSpinEdit")),
       RSFilterNbSACriterionLabel(Label("RSFilterNbSACriterionLabel")),
-      RSFilterNbSACriterionSpinEdit(Spin("RSFilterNbSACriterionSpinEdit", 0, 9)),
+      RSFilterNbSACriterionSpinEdit(Spin("RSFilterNbSACriterionSpinEdit")),
       RSFilterNbDFloorLabel(Label("RSFilterNbDFloorLabel")),
-      RSFilterNbDFloorSpinEdit(Spin("RSFilterNbDFloorSpinEdit", 0, 3)),
+      RSFilterNbDFloorSpinEdit(Spin("RSFilterNbDFloorSpinEdit")),
       RSFilterNbSAFloorLabel(Label("RSFilterNbSAFloorLabel")),
-      RSFilterNbSAFloorSpinEdit(Spin("RSFilterNbSAFloorSpinEdit", 0, 3)),
+      RSFilterNbSAFloorSpinEdit(Spin("RSFilterNbSAFloorSpinEdit")),
       RSFilterNbDRoomLabel(Label("RSFilterNbDRoomLabel")),
-      RSFilterNbDRoomSpinEdit(Spin("RSFilterNbDRoomSpinEdit", 0, 3)),
+      RSFilterNbDRoomSpinEdit(Spin("RSFilterNbDRoomSpinEdit")),
       RSFilterNbSARoomLabel(Label("RSFilterNbSARoomLabel")),
-      RSFilterNbSARoomSpinEdit(Spin("RSFilterNbSARoomSpinEdit", 0, 1)),
+      RSFilterNbSARoomSpinEdit(Spin("RSFilterNbSARoomSpinEdit")),
       RSFilterNbDBedLabel(Label("RSFilterNbDBedLabel")),
-      RSFilterNbDBedSpinEdit(Spin("RSFilterNbDBedSpinEdit", 0, 3)),
+      RSFilterNbDBedSpinEdit(Spin("RSFilterNbDBedSpinEdit")),
       RSFilterNbSABedNumberLabel(Label("RSFilterNbSABedNumberLabel")),
-      RSFilterNbSABedNumberSpinEdit(Spin("RSFilterNbSABedNumberSpinEdit", 0, 9)),
+      RSFilterNbSABedNumberSpinEdit(Spin("RSFilterNbSABedNumberSpinEdit")),
       RSFilterPOSDisplayedLabel(Label("RSFilterPOSDisplayedLabel")),
       RSFilterPOSDisplayedCombo(Combo("RSFilterPOSDisplayedCombo")),
       ESPANbDigitsForPagingGrInfoLabel(Label("ESPANbDigitsForPagingGrInfoLabel")),
-      ESPANbDigitsForPagingGrInfoSpinEdit(Spin("ESPANbDigitsForPagingGrInfoSpinEdit", 2, 4)),
+      ESPANbDigitsForPagingGrInfoSpinEdit(Spin("ESPANbDigitsForPagingGrInfoSpinEdit")),
       ESPAWithMIXModeLabel(Label("ESPAWithMIXModeLabel")),
       ESPAWithMIXModeCombo(Combo("ESPAWithMIXModeCombo")),
       ESPABeepCodeForHelpLabel(Label("ESPABeepCodeForHelpLabel")),
@@ -70,9 +70,9 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
       ESPABeepCodeForAcknowledgmentLabel(Label("ESPABeepCodeForAcknowledgmentLabel")),
       ESPABeepCodeForAcknowledgmentCombo(Combo("ESPABeepCodeForAcknowledgmentCombo")),
       DeTeWeFirstDigitSentLabel(Label("DeTeWeFirstDigitSentLabel")),
-      DeTeWeFirstDigitSentSpinEdit(Spin("DeTeWeFirstDigitSentSpinEdit", 1, 9)),
+      DeTeWeFirstDigitSentSpinEdit(Spin("DeTeWeFirstDigitSentSpinEdit")),
       POCSAGAddressDigitProgrammableLabel(Label("POCSAGAddressDigitProgrammableLabel")),
-      POCSAGAddressDigitProgrammableSpinEdit(Spin("POCSAGAddressDigitProgrammableSpinEdit", 4, 9)),
+      POCSAGAddressDigitProgrammableSpinEdit(Spin("POCSAGAddressDigitProgrammableSpinEdit")),
       ESPATechnicalEventsOnGrpPagerNbrLabel(Label("ESPATechnicalEventsOnGrpPagerNbrLabel")),
       ESPATechnicalEventsOnGrpPagerNbrCombobox(Combo("ESPATechnicalEventsOnGrpPagerNbrCombobox")),
       FilterPreviewLabel(Named<QGroupBox>("FilterPreviewLabel", Group())),
@@ -118,108 +118,105 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
     FilterPreviewValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     NightTimePanel->installEventFilter(this);
 
-    for (const BeepCode& beeps : BeepCodes()) {
-        OnChoice(beeps.combo, beeps.label, [beeps](TIOBuffer& image, int index) {
-            image.*beeps.field = static_cast<std::uint8_t>(rules::BeepCodeValue(index, beeps.last));
-        });
-    }
-    BindIndex(ByNightCombo, ByNightLabel, &TIOBuffer::NightMode);
-    OnValue(IdZLEdit, IdZlLabel, [](TIOBuffer& image, int value) {
-        image.IdZL = static_cast<std::uint8_t>(rules::SeparateIdentifier(value, image.IdZL, image.IdPS));
+
+    using T = lang::MainTexts;
+    namespace on = rules::enabling;
+    const auto spin = [](QSpinBox* box, QLabel* label, const char* T::*text, int minimum, int maximum,
+                         ByteField field, rules::Enabling enabled) {
+        return ControlRow{box, label, text, {}, {minimum, maximum}, FieldBinding(field), enabled};
+    };
+    const auto noYes = [](QComboBox* combo, QLabel* label, const char* T::*text, ByteField field,
+                          rules::Enabling enabled) {
+        return ControlRow{combo, label, text, NoYesItems, {}, FieldBinding(field), enabled};
+    };
+    const auto beepCode = [](QComboBox* combo, QLabel* label, const char* T::*text, ByteField field, int last) {
+        return ControlRow{combo, label, text,
+                          [last](const T& t, int) {
+                              return NumberItems(0, last) << QString::fromUtf8(t.BeepCodeDisabled);
+                          },
+                          {},
+                          {[field, last](const TIOBuffer& image) { return rules::BeepCodeIndex(image.*field, last); },
+                           [field, last](TIOBuffer& image, int index) {
+                               image.*field = static_cast<std::uint8_t>(rules::BeepCodeValue(index, last));
+                           }},
+                          on::Espa};
+    };
+    // The two identifiers never agree.
+    const auto identifier = [](ByteField own, ByteField other) {
+        return Binding{[own](const TIOBuffer& image) { return int{image.*own}; },
+                       [own, other](TIOBuffer& image, int value) {
+                           image.*own = static_cast<std::uint8_t>(rules::SeparateIdentifier(value, image.*own, image.*other));
+                       }};
+    };
+    const rules::FilterMaxima widest;
+    AddControls({
+        {PagerTypeValue, PagerType2, &T::PagerTypeLabel, {}, {}, {}, nullptr},
+        noYes(ByNightCombo, ByNightLabel, &T::ByNightLabel, &TIOBuffer::NightMode, on::NightSwitch),
+        {IdZLEdit, IdZlLabel, &T::IdZlLabel, {}, {0, 9}, identifier(&TIOBuffer::IdZL, &TIOBuffer::IdPS),
+         on::Identifiers},
+        {IDPsEdit, IdPSLabel, &T::IdPSLabel, {}, {0, 9}, identifier(&TIOBuffer::IdPS, &TIOBuffer::IdZL),
+         on::Identifiers},
+        spin(RSFilterNbDCriterionSpinEdit, RSFilterNbDCriterionLabel, &T::RSFilterNbDCriterionLabel, 0, 11,
+             &TIOBuffer::RSFilterNbDCriterion, on::Filter),
+        spin(RSFilterNbSACriterionSpinEdit, RSFilterNbSACriterionLabel, &T::RSFilterNbSACriterionLabel, 0, 9,
+             &TIOBuffer::RSFilterNbSACriterion, on::Filter),
+        spin(RSFilterNbDFloorSpinEdit, RSFilterNbDFloorLabel, &T::RSFilterNbDFloorLabel, 0, 3,
+             &TIOBuffer::RSFilterNbDFloor, on::RoomFilter),
+        spin(RSFilterNbSAFloorSpinEdit, RSFilterNbSAFloorLabel, &T::RSFilterNbSAFloorLabel, 0, widest.SAFloor,
+             &TIOBuffer::RSFilterNbSAFloor, on::RoomFilter),
+        spin(RSFilterNbDRoomSpinEdit, RSFilterNbDRoomLabel, &T::RSFilterNbDRoomLabel, 0, 3,
+             &TIOBuffer::RSFilterNbDRoom, on::RoomFilter),
+        spin(RSFilterNbSARoomSpinEdit, RSFilterNbSARoomLabel, &T::RSFilterNbSARoomLabel, 0, widest.SARoom,
+             &TIOBuffer::RSFilterNbSARoom, on::RoomFilter),
+        spin(RSFilterNbDBedSpinEdit, RSFilterNbDBedLabel, &T::RSFilterNbDBedLabel, 0, widest.DBed,
+             &TIOBuffer::RSFilterNbDBed, on::RoomFilter),
+        spin(RSFilterNbSABedNumberSpinEdit, RSFilterNbSABedNumberLabel, &T::RSFilterNbSABedNumberLabel, 0, 9,
+             &TIOBuffer::RSFilterNbSABedNumber, on::Filter),
+        noYes(RSFilterPOSDisplayedCombo, RSFilterPOSDisplayedLabel, &T::RSFilterPOSDisplayedLabel,
+              &TIOBuffer::RSFilterPOSDisplayed, on::PositionText),
+        spin(ESPANbDigitsForPagingGrInfoSpinEdit, ESPANbDigitsForPagingGrInfoLabel,
+             &T::ESPANbDigitsForPagingGrInfoLabel, 2, 4, &TIOBuffer::ESPANbDigitsForPagingGrInfo, on::Espa),
+        noYes(ESPAWithMIXModeCombo, ESPAWithMIXModeLabel, &T::ESPAWithMIXModeLabel, &TIOBuffer::ESPAWithMIXMode,
+              on::Espa),
+        beepCode(ESPABeepCodeForHelpCombo, ESPABeepCodeForHelpLabel, &T::ESPABeepCodeForHelpLabel,
+                 &TIOBuffer::ESPABeepCodeForHelp, rules::kHelpBeepsLast),
+        beepCode(ESPABeepCodeForAssistandFireCombo, ESPABeepCodeForAssistandFireLabel,
+                 &T::ESPABeepCodeForAssistandFireLabel, &TIOBuffer::ESPABeepCodeForAssistandFire,
+                 rules::kHelpBeepsLast),
+        beepCode(ESPABeepCodeForAcknowledgmentCombo, ESPABeepCodeForAcknowledgmentLabel,
+                 &T::ESPABeepCodeForAcknowledgmentLabel, &TIOBuffer::ESPABeepCodeForAcknowledgment,
+                 rules::kAckBeepsLast),
+        spin(DeTeWeFirstDigitSentSpinEdit, DeTeWeFirstDigitSentLabel, &T::DeTeWeFirstDigitSentLabel, 1, 9,
+             &TIOBuffer::DeTeWeFirstDigitSent, on::DeTeWe),
+        spin(POCSAGAddressDigitProgrammableSpinEdit, POCSAGAddressDigitProgrammableLabel,
+             &T::POCSAGAddressDigitProgrammableLabel, 4, 9, &TIOBuffer::POCSAGAddressDigitProgrammable, on::Pocsag),
+        {ESPATechnicalEventsOnGrpPagerNbrCombobox, ESPATechnicalEventsOnGrpPagerNbrLabel,
+         &T::ESPATechnicalEventsOnGrpPagerNbrLabel,
+         [](const T& t, int) { return QStringList{t.TechnicalEventsOff} + NumberItems(1, kPagingGroups); }, {},
+         FieldBinding(&TIOBuffer::ESPATechnicalEventsOnGrpPagerNbr), on::Espa},
     });
-    OnValue(IDPsEdit, IdPSLabel, [](TIOBuffer& image, int value) {
-        image.IdPS = static_cast<std::uint8_t>(rules::SeparateIdentifier(value, image.IdPS, image.IdZL));
-    });
-    BindValue(RSFilterNbDCriterionSpinEdit, RSFilterNbDCriterionLabel, &TIOBuffer::RSFilterNbDCriterion);
-    BindValue(RSFilterNbSACriterionSpinEdit, RSFilterNbSACriterionLabel, &TIOBuffer::RSFilterNbSACriterion);
-    BindValue(RSFilterNbDFloorSpinEdit, RSFilterNbDFloorLabel, &TIOBuffer::RSFilterNbDFloor);
-    BindValue(RSFilterNbSAFloorSpinEdit, RSFilterNbSAFloorLabel, &TIOBuffer::RSFilterNbSAFloor);
-    BindValue(RSFilterNbDRoomSpinEdit, RSFilterNbDRoomLabel, &TIOBuffer::RSFilterNbDRoom);
-    BindValue(RSFilterNbSARoomSpinEdit, RSFilterNbSARoomLabel, &TIOBuffer::RSFilterNbSARoom);
-    BindValue(RSFilterNbDBedSpinEdit, RSFilterNbDBedLabel, &TIOBuffer::RSFilterNbDBed);
-    BindValue(RSFilterNbSABedNumberSpinEdit, RSFilterNbSABedNumberLabel, &TIOBuffer::RSFilterNbSABedNumber);
-    BindIndex(RSFilterPOSDisplayedCombo, RSFilterPOSDisplayedLabel, &TIOBuffer::RSFilterPOSDisplayed);
-    BindValue(ESPANbDigitsForPagingGrInfoSpinEdit, ESPANbDigitsForPagingGrInfoLabel,
-              &TIOBuffer::ESPANbDigitsForPagingGrInfo);
-    BindIndex(ESPAWithMIXModeCombo, ESPAWithMIXModeLabel, &TIOBuffer::ESPAWithMIXMode);
-    BindValue(DeTeWeFirstDigitSentSpinEdit, DeTeWeFirstDigitSentLabel, &TIOBuffer::DeTeWeFirstDigitSent);
-    BindValue(POCSAGAddressDigitProgrammableSpinEdit, POCSAGAddressDigitProgrammableLabel,
-              &TIOBuffer::POCSAGAddressDigitProgrammable);
-    BindIndex(ESPATechnicalEventsOnGrpPagerNbrCombobox, ESPATechnicalEventsOnGrpPagerNbrLabel,
-              &TIOBuffer::ESPATechnicalEventsOnGrpPagerNbr);
-}
-
-std::vector<FilterPage::BeepCode> FilterPage::BeepCodes() const {
-    return {{ESPABeepCodeForHelpCombo, ESPABeepCodeForHelpLabel, &TIOBuffer::ESPABeepCodeForHelp, kHelpBeepsLast},
-            {ESPABeepCodeForAssistandFireCombo, ESPABeepCodeForAssistandFireLabel,
-             &TIOBuffer::ESPABeepCodeForAssistandFire, kHelpBeepsLast},
-            {ESPABeepCodeForAcknowledgmentCombo, ESPABeepCodeForAcknowledgmentLabel,
-             &TIOBuffer::ESPABeepCodeForAcknowledgment, kAckBeepsLast}};
-}
-
-QList<QSpinBox*> FilterPage::FilterSpins() const {
-    return {RSFilterNbDCriterionSpinEdit, RSFilterNbSACriterionSpinEdit, RSFilterNbSABedNumberSpinEdit};
-}
-
-QList<QSpinBox*> FilterPage::RoomFilterSpins() const {
-    return {RSFilterNbDFloorSpinEdit, RSFilterNbSAFloorSpinEdit, RSFilterNbDRoomSpinEdit, RSFilterNbSARoomSpinEdit,
-            RSFilterNbDBedSpinEdit};
 }
 
 void FilterPage::ApplyLanguage() {
-    const lang::MainTexts& t = lang::Main(Lang());
-    const std::pair<QLabel*, const char*> labels[] = {
-        {PagerType2, t.PagerTypeLabel},
-        {ByNightLabel, t.ByNightLabel},
-        {IdZlLabel, t.IdZlLabel},
-        {IdPSLabel, t.IdPSLabel},
-        {RSFilterNbDCriterionLabel, t.RSFilterNbDCriterionLabel},
-        {RSFilterNbSACriterionLabel, t.RSFilterNbSACriterionLabel},
-        {RSFilterNbDFloorLabel, t.RSFilterNbDFloorLabel},
-        {RSFilterNbSAFloorLabel, t.RSFilterNbSAFloorLabel},
-        {RSFilterNbDRoomLabel, t.RSFilterNbDRoomLabel},
-        {RSFilterNbSARoomLabel, t.RSFilterNbSARoomLabel},
-        {RSFilterNbDBedLabel, t.RSFilterNbDBedLabel},
-        {RSFilterNbSABedNumberLabel, t.RSFilterNbSABedNumberLabel},
-        {RSFilterPOSDisplayedLabel, t.RSFilterPOSDisplayedLabel},
-        {ESPANbDigitsForPagingGrInfoLabel, t.ESPANbDigitsForPagingGrInfoLabel},
-        {ESPAWithMIXModeLabel, t.ESPAWithMIXModeLabel},
-        {ESPABeepCodeForHelpLabel, t.ESPABeepCodeForHelpLabel},
-        {ESPABeepCodeForAssistandFireLabel, t.ESPABeepCodeForAssistandFireLabel},
-        {ESPABeepCodeForAcknowledgmentLabel, t.ESPABeepCodeForAcknowledgmentLabel},
-        {DeTeWeFirstDigitSentLabel, t.DeTeWeFirstDigitSentLabel},
-        {POCSAGAddressDigitProgrammableLabel, t.POCSAGAddressDigitProgrammableLabel},
-        {ESPATechnicalEventsOnGrpPagerNbrLabel, t.ESPATechnicalEventsOnGrpPagerNbrLabel},
-    };
-    for (const auto& [label, text] : labels) label->setText(text);
-    FilterPreviewLabel->setTitle(t.FilterPreviewLabel);
-    for (QComboBox* combo : {ByNightCombo, RSFilterPOSDisplayedCombo, ESPAWithMIXModeCombo})
-        FillNoYesCombo(combo, Lang());
-    FillCombo(ESPATechnicalEventsOnGrpPagerNbrCombobox, QStringList{t.TechnicalEventsOff} + NumberItems(1, kPagingGroups));
-    for (const BeepCode& beeps : BeepCodes())
-        FillCombo(beeps.combo, NumberItems(0, beeps.last) << QString::fromUtf8(t.BeepCodeDisabled));
+    ParameterPage::ApplyLanguage();
+    FilterPreviewLabel->setTitle(lang::Main(Lang()).FilterPreviewLabel);
 }
 
+// The spin edits take a value only within their bounds, so the bounds come first.
 void FilterPage::Display(const TIOBuffer& image) {
-    ShowBoundFields(image);
-    ShowValue(IdZLEdit, image.IdZL);
-    ShowValue(IDPsEdit, image.IdPS);
-    for (const BeepCode& beeps : BeepCodes()) ShowIndex(beeps.combo, rules::BeepCodeIndex(image.*beeps.field, beeps.last));
+    SetFilterMaxima(rules::FilterBoundaries(image));
+    ParameterPage::Display(image);
+    const lang::MainTexts& t = lang::Main(Lang());
+    PagerTypeValue->setText(rules::enabling::PagerType(image, TypeZL())
+                                ? PagerItems(t, TypeZL()).value(rules::PagerIndex(image.RS232Function))
+                                : QString::fromUtf8(t.RS232None));
+    ShowNightTimes();
+    FilterPreviewValueLabel->setText(QString::fromStdString(rules::FilterPreview(image)));
 }
 
 void FilterPage::EnableControls(const TIOBuffer& image) {
-    const int code = image.RS232Function;
-    const bool filter = rules::IsFilter(TypeZL(), code), espa = rules::IsEspa(TypeZL(), code);
-    for (QSpinBox* spin : FilterSpins()) spin->setEnabled(filter);
-    for (QSpinBox* spin : RoomFilterSpins()) spin->setEnabled(filter && image.NumberingMode == 1);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             ESPANbDigitsForPagingGrInfoSpinEdit, ESPAWithMIXModeCombo, ESPABeepCodeForHelpCombo,
-             ESPABeepCodeForAssistandFireCombo, ESPABeepCodeForAcknowledgmentCombo,
-             ESPATechnicalEventsOnGrpPagerNbrCombobox})
-        control->setEnabled(espa);
-    DeTeWeFirstDigitSentSpinEdit->setEnabled(TypeZL() == 4 && code == 11);
-    POCSAGAddressDigitProgrammableSpinEdit->setEnabled(TypeZL() == 4 && code == 14);
-    FilterPreviewLabel->setVisible(filter);
+    ParameterPage::EnableControls(image);
+    FilterPreviewLabel->setVisible(rules::enabling::Filter(image, TypeZL()));
 }
 
 void FilterPage::SetFilterMaxima(const rules::FilterMaxima& maxima) {

@@ -3,8 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "lang/Wexlang.h"
-#include "ui/ParameterRules.h"
 
 namespace wex {
 
@@ -43,60 +41,48 @@ GeneralPage::GeneralPage(PageContext context, QWidget* parent)
     OrderTabs();
     NumberofEventBufferCombo->addItems({"18", "100"});
 
-    BindIndex(LangCombo, LangLabel, &TIOBuffer::Language);
-    BindIndex(ModeCombo, ModeLabel, &TIOBuffer::NumberingMode);
-    BindIndex(ExtNumberingCombo, ExtNumberingLabel, &TIOBuffer::ExtNumbering);
-    BindIndex(LocalizationModeCombo, LocalizationModeLabel, &TIOBuffer::LocalizationMode);
-    BindIndex(NumberofEventBufferCombo, NumberofEventBufferLabel, &TIOBuffer::NumberofEventBuffer);
-    BindIndex(AlarmManageSoftIDCodeCombo, AlarmManageSoftIDCodeLabel, &TIOBuffer::AlarmManageSoftIDCode);
-    BindIndex(AcknowledgeFLROCombo, AcknowledgeFLROLabel, &TIOBuffer::AcknowledgeFLRO);
-    OnChoice(RS232FunctionCombo, RS232FunctionLabel, [](TIOBuffer& image, int index) {
-        image.RS232Function = static_cast<std::uint8_t>(rules::FunctionCode(index));
+    using T = lang::MainTexts;
+    namespace on = rules::enabling;
+    const Binding function{[](const TIOBuffer& image) { return rules::FunctionIndex(image.RS232Function); },
+                           [](TIOBuffer& image, int index) {
+                               image.RS232Function = static_cast<std::uint8_t>(rules::FunctionCode(index));
+                           }};
+    // Outside "Pager" the pager list shows no type.
+    const Binding pager{[](const TIOBuffer& image) {
+                            return on::PagerType(image, 0) ? rules::PagerIndex(image.RS232Function) : -1;
+                        },
+                        [](TIOBuffer& image, int index) {
+                            image.RS232Function = static_cast<std::uint8_t>(rules::PagerCode(index));
+                        }};
+    AddControls({
+        {LangCombo, LangLabel, &T::LangLabel, {}, {}, FieldBinding(&TIOBuffer::Language)},
+        {ModeCombo, ModeLabel, &T::ModeLabel,
+         [](const T& t, int) { return QStringList{t.ModeByNumber, t.ModeByFloorRoomBed}; }, {},
+         FieldBinding(&TIOBuffer::NumberingMode)},
+        {ExtNumberingCombo, ExtNumberingLabel, &T::ExtNumberingLabel, NoYesItems, {},
+         FieldBinding(&TIOBuffer::ExtNumbering), on::FourDigitRooms},
+        {LocalizationModeCombo, LocalizationModeLabel, &T::LocalizationModeLabel, NoYesItems, {},
+         FieldBinding(&TIOBuffer::LocalizationMode), on::Type4},
+        {NumberofEventBufferCombo, NumberofEventBufferLabel, &T::NumberofEventBufferLabel, {}, {},
+         FieldBinding(&TIOBuffer::NumberofEventBuffer), on::Type4},
+        {RS232FunctionCombo, RS232FunctionLabel, &T::RS232FunctionLabel,
+         [](const T& t, int) {
+             return QStringList{t.RS232None, t.RS232Printer, t.RS232AlarmManagement, t.RS232Dect, t.RS232Pager};
+         },
+         {}, function},
+        {PagerCombo, PagerTypeLabel, &T::PagerTypeLabel, PagerItems, {}, pager, on::PagerType},
+        {AlarmManageSoftIDCodeCombo, AlarmManageSoftIDCodeLabel, &T::AlarmManageSoftIDCodeLabel, NoYesItems, {},
+         FieldBinding(&TIOBuffer::AlarmManageSoftIDCode), on::AlarmManagementId},
+        {AcknowledgeFLROCombo, AcknowledgeFLROLabel, &T::AcknowledgeFLROLabel, NoYesItems, {},
+         FieldBinding(&TIOBuffer::AcknowledgeFLRO), on::FloorRoomAck},
     });
-    OnChoice(PagerCombo, PagerTypeLabel, [](TIOBuffer& image, int index) {
-        image.RS232Function = static_cast<std::uint8_t>(rules::PagerCode(index));
-    });
-}
-
-void GeneralPage::ApplyLanguage() {
-    const lang::MainTexts& t = lang::Main(Lang());
-    LangLabel->setText(t.LangLabel);
-    ModeLabel->setText(t.ModeLabel);
-    ExtNumberingLabel->setText(t.ExtNumberingLabel);
-    LocalizationModeLabel->setText(t.LocalizationModeLabel);
-    NumberofEventBufferLabel->setText(t.NumberofEventBufferLabel);
-    RS232FunctionLabel->setText(t.RS232FunctionLabel);
-    PagerTypeLabel->setText(t.PagerTypeLabel);
-    AlarmManageSoftIDCodeLabel->setText(t.AlarmManageSoftIDCodeLabel);
-    AcknowledgeFLROLabel->setText(t.AcknowledgeFLROLabel);
-    FillCombo(ModeCombo, {t.ModeByNumber, t.ModeByFloorRoomBed});
-    FillCombo(RS232FunctionCombo, {t.RS232None, t.RS232Printer, t.RS232AlarmManagement, t.RS232Dect, t.RS232Pager});
-    QStringList pagers{t.FunctionEspaOther, t.FunctionEspaVtx318, t.FunctionVoxilane500, t.FunctionDeTeWe,
-                       t.FunctionPocsag};
-    FillCombo(PagerCombo, pagers.mid(0, rules::PagerCount(TypeZL())));
-    for (QComboBox* combo : {ExtNumberingCombo, LocalizationModeCombo, AlarmManageSoftIDCodeCombo, AcknowledgeFLROCombo})
-        FillNoYesCombo(combo, Lang());
 }
 
 void GeneralPage::Display(const TIOBuffer& image) {
     QStringList languages;
     for (const char* name : rules::ControllerLanguages(TypeZL())) languages << QString::fromUtf8(name);
     FillCombo(LangCombo, languages);
-    ShowBoundFields(image);
-    const int function = rules::FunctionIndex(image.RS232Function);
-    ShowIndex(RS232FunctionCombo, function);
-    // Outside "Pager" the pager list shows no type.
-    ShowIndex(PagerCombo, function == rules::kPagerFunction ? rules::PagerIndex(image.RS232Function) : -1);
-}
-
-void GeneralPage::EnableControls(const TIOBuffer& image) {
-    const bool type4 = TypeZL() == 4;
-    ExtNumberingCombo->setEnabled(type4 && image.NumberingMode == 0);
-    AcknowledgeFLROCombo->setEnabled(type4 && image.NumberingMode == 1);
-    LocalizationModeCombo->setEnabled(type4);
-    NumberofEventBufferCombo->setEnabled(type4);
-    AlarmManageSoftIDCodeCombo->setEnabled(type4);  // narrowed by the RS-232 function
-    PagerCombo->setEnabled(RS232FunctionCombo->currentIndex() == rules::kPagerFunction);
+    ParameterPage::Display(image);
 }
 
 }  // namespace wex

@@ -4,7 +4,7 @@
 #include "ui/AckPage.h"
 #include "ui/RelayPage.h"
 #include "ui/AdvancedPage.h"
-#include "ui/ParameterRules.h"
+#include "model/ParameterRules.h"
 #include "ui/StatisticsPage.h"
 #include "ui/TransmittersPage.h"
 #include "ui/Wexmain.h"
