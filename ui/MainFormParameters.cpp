@@ -1,8 +1,8 @@
 // The General, Advanced and pager settings pages as the window shows them: values first, then what
 // is enabled, each control by its own rule; the same after every change a user makes on them.
-#include "ui/AdvancedPage.h"
-#include "ui/FilterPage.h"
-#include "ui/GeneralPage.h"
+#include "ui/pages/AdvancedPage.h"
+#include "ui/pages/FilterPage.h"
+#include "ui/pages/GeneralPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {

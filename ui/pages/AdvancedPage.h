@@ -1,7 +1,7 @@
 #pragma once
 // The Advanced page: local acknowledgement and its access code, relay behaviour, the localisation
 // group, and the Zorvalink 4 options.
-#include "ui/ParameterPage.h"
+#include "ui/pages/ParameterPage.h"
 
 class QToolButton;
 

@@ -1,4 +1,4 @@
-#include "ui/FilterPage.h"
+#include "ui/pages/FilterPage.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/GeneralPage.h"
+#include "ui/pages/GeneralPage.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/AdvancedPage.h"
+#include "ui/pages/AdvancedPage.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/AckPage.h"
+#include "ui/pages/AckPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,8 +6,8 @@
 
 #include "dialogs/Wexeditq.h"
 #include "lang/Wexlang.h"
-#include "ui/ParameterPage.h"
-#include "ui/TableGrid.h"
+#include "ui/pages/ParameterPage.h"
+#include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 
 namespace wex {

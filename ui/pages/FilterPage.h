@@ -1,7 +1,7 @@
 #pragma once
 // The pager settings page: pager type, night deviation, RS-232 identifiers, the paging-line filter
 // with its preview, and the ESPA, DeTeWe and POCSAG options.
-#include "ui/ParameterPage.h"
+#include "ui/pages/ParameterPage.h"
 
 namespace wex {
 

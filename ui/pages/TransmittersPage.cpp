@@ -1,4 +1,4 @@
-#include "ui/TransmittersPage.h"
+#include "ui/pages/TransmittersPage.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -13,7 +13,7 @@
 #include "model/RadioCode.h"
 #include "model/TableOps.h"
 #include "ui/BusyCursor.h"
-#include "ui/TableGrid.h"
+#include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 
 namespace wex {

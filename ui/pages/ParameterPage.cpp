@@ -1,4 +1,4 @@
-#include "ui/ParameterPage.h"
+#include "ui/pages/ParameterPage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

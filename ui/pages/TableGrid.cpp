@@ -1,4 +1,4 @@
-#include "ui/TableGrid.h"
+#include "ui/pages/TableGrid.h"
 
 #include <QHeaderView>
 #include <QPushButton>

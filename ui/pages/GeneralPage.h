@@ -1,7 +1,7 @@
 #pragma once
 // The General page: controller language, numbering mode, four-digit rooms, localisation, event
 // memory, RS-232 function and pager type, alarm-management identifiers, floor/room acknowledgement.
-#include "ui/ParameterPage.h"
+#include "ui/pages/ParameterPage.h"
 
 namespace wex {
 

@@ -1,10 +1,10 @@
-#include "ui/RelayPage.h"
+#include "ui/pages/RelayPage.h"
 
 #include <QPushButton>
 #include <algorithm>
 
 #include "lang/Wexlang.h"
-#include "ui/TableGrid.h"
+#include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 
 namespace wex {
