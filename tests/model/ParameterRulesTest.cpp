@@ -210,29 +210,37 @@ TEST(ParameterRules, IdentifiersNeverAgree) {
         EXPECT_EQ(SeparateIdentifier(chosen, previous, other), stored) << chosen << " " << previous << " " << other;
 }
 
+// The filter's fields in image order, and the paging line they leave.
+struct PreviewCase {
+    int criterion, criterionSpaces, numbering, extNumbering, floor, floorSpaces, room, roomSpaces, bed, bedSpaces,
+        localization, position;
+    const char* line;
+};
+
 TEST(ParameterRules, FilterPreviewBuildsOnePagingLine) {
-    TIOBuffer image;
-    image.RSFilterNbDCriterion = 7;
-    image.RSFilterNbSACriterion = 1;
-    image.NumberingMode = 1;
-    image.RSFilterNbDFloor = 3;
-    image.RSFilterNbSAFloor = 0;
-    image.RSFilterNbDRoom = 3;
-    image.RSFilterNbSARoom = 1;
-    image.RSFilterNbDBed = 2;
-    image.RSFilterNbSABedNumber = 0;
-    image.LocalizationMode = 0;
-    EXPECT_EQ(FilterPreview(image), "CRITERI.fffrrr.bb");
-    image.NumberingMode = 0;
-    image.ExtNumbering = 1;
-    image.RSFilterNbDCriterion = 11;
-    image.RSFilterNbSABedNumber = 2;
-    image.LocalizationMode = 1;
-    image.RSFilterPOSDisplayed = 1;
-    EXPECT_EQ(FilterPreview(image), "CRITERION__.nnnn..POS_xyz");
-    image.ExtNumbering = 0;
-    image.RSFilterPOSDisplayed = 0;
-    EXPECT_EQ(FilterPreview(image), "CRITERION__.nnn..xyz");
+    const PreviewCase cases[] = {
+        {7, 1, 1, 0, 3, 0, 3, 1, 2, 0, 0, 0, "CRITERI.fffrrr.bb"},
+        {0, 0, 1, 0, 1, 3, 2, 1, 3, 0, 0, 0, "f...rr.bbb"},
+        {11, 1, 0, 1, 3, 3, 3, 1, 3, 2, 1, 1, "CRITERION__.nnnn..POS_xyz"},
+        {11, 0, 0, 0, 3, 3, 3, 1, 3, 2, 1, 0, "CRITERION__nnn..xyz"},
+        {2, 9, 0, 0, 0, 0, 0, 0, 0, 9, 0, 1, "CR.........nnn........."},
+    };
+    for (const PreviewCase& c : cases) {
+        TIOBuffer image;
+        image.RSFilterNbDCriterion = static_cast<std::uint8_t>(c.criterion);
+        image.RSFilterNbSACriterion = static_cast<std::uint8_t>(c.criterionSpaces);
+        image.NumberingMode = static_cast<std::uint8_t>(c.numbering);
+        image.ExtNumbering = static_cast<std::uint8_t>(c.extNumbering);
+        image.RSFilterNbDFloor = static_cast<std::uint8_t>(c.floor);
+        image.RSFilterNbSAFloor = static_cast<std::uint8_t>(c.floorSpaces);
+        image.RSFilterNbDRoom = static_cast<std::uint8_t>(c.room);
+        image.RSFilterNbSARoom = static_cast<std::uint8_t>(c.roomSpaces);
+        image.RSFilterNbDBed = static_cast<std::uint8_t>(c.bed);
+        image.RSFilterNbSABedNumber = static_cast<std::uint8_t>(c.bedSpaces);
+        image.LocalizationMode = static_cast<std::uint8_t>(c.localization);
+        image.RSFilterPOSDisplayed = static_cast<std::uint8_t>(c.position);
+        EXPECT_EQ(FilterPreview(image), c.line);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 
-
 namespace wex {
 
 GeneralPage::GeneralPage(PageContext context, QWidget* parent)

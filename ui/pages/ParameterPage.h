@@ -1,7 +1,8 @@
 #pragma once
 // What the General, Advanced and pager settings pages share: the window's image, settings and
-// questions, controls that write their image field through the configuration's one entry point
-// the moment the user changes them, and a two-column grid of right-aligned labels beside controls.
+// questions; a table of the page's controls, each row saying what the control is labelled, offers,
+// shows, writes through the configuration's one entry point the moment the user changes it, and
+// when it is enabled; and a two-column grid of right-aligned labels beside controls.
 #include <QString>
 #include <QWidget>
 #include <cstdint>
