@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -125,6 +124,12 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
                          ByteField field, rules::Enabling enabled) {
         return ControlRow{box, label, text, {}, {minimum, maximum}, FieldBinding(field), enabled};
     };
+    // Localisation with DECT narrows three of the filter fields.
+    const auto narrowed = [](QSpinBox* box, QLabel* label, const char* T::*text, ByteField field,
+                             int rules::FilterMaxima::*bound) {
+        return ControlRow{box, label, text, {}, {0, rules::FilterMaxima{}.*bound}, FieldBinding(field), on::RoomFilter,
+                          [bound](const TIOBuffer& image) { return rules::FilterBoundaries(image).*bound; }};
+    };
     const auto noYes = [](QComboBox* combo, QLabel* label, const char* T::*text, ByteField field,
                           rules::Enabling enabled) {
         return ControlRow{combo, label, text, NoYesItems, {}, FieldBinding(field), enabled};
@@ -148,7 +153,6 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
                            image.*own = static_cast<std::uint8_t>(rules::SeparateIdentifier(value, image.*own, image.*other));
                        }};
     };
-    const rules::FilterMaxima widest;
     AddControls({
         {PagerTypeValue, PagerType2, &T::PagerTypeLabel, {}, {}, {}, nullptr},
         noYes(ByNightCombo, ByNightLabel, &T::ByNightLabel, &TIOBuffer::NightMode, on::NightSwitch),
@@ -162,14 +166,14 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
              &TIOBuffer::RSFilterNbSACriterion, on::Filter),
         spin(RSFilterNbDFloorSpinEdit, RSFilterNbDFloorLabel, &T::RSFilterNbDFloorLabel, 0, 3,
              &TIOBuffer::RSFilterNbDFloor, on::RoomFilter),
-        spin(RSFilterNbSAFloorSpinEdit, RSFilterNbSAFloorLabel, &T::RSFilterNbSAFloorLabel, 0, widest.SAFloor,
-             &TIOBuffer::RSFilterNbSAFloor, on::RoomFilter),
+        narrowed(RSFilterNbSAFloorSpinEdit, RSFilterNbSAFloorLabel, &T::RSFilterNbSAFloorLabel,
+                 &TIOBuffer::RSFilterNbSAFloor, &rules::FilterMaxima::SAFloor),
         spin(RSFilterNbDRoomSpinEdit, RSFilterNbDRoomLabel, &T::RSFilterNbDRoomLabel, 0, 3,
              &TIOBuffer::RSFilterNbDRoom, on::RoomFilter),
-        spin(RSFilterNbSARoomSpinEdit, RSFilterNbSARoomLabel, &T::RSFilterNbSARoomLabel, 0, widest.SARoom,
-             &TIOBuffer::RSFilterNbSARoom, on::RoomFilter),
-        spin(RSFilterNbDBedSpinEdit, RSFilterNbDBedLabel, &T::RSFilterNbDBedLabel, 0, widest.DBed,
-             &TIOBuffer::RSFilterNbDBed, on::RoomFilter),
+        narrowed(RSFilterNbSARoomSpinEdit, RSFilterNbSARoomLabel, &T::RSFilterNbSARoomLabel,
+                 &TIOBuffer::RSFilterNbSARoom, &rules::FilterMaxima::SARoom),
+        narrowed(RSFilterNbDBedSpinEdit, RSFilterNbDBedLabel, &T::RSFilterNbDBedLabel, &TIOBuffer::RSFilterNbDBed,
+                 &rules::FilterMaxima::DBed),
         spin(RSFilterNbSABedNumberSpinEdit, RSFilterNbSABedNumberLabel, &T::RSFilterNbSABedNumberLabel, 0, 9,
              &TIOBuffer::RSFilterNbSABedNumber, on::Filter),
         noYes(RSFilterPOSDisplayedCombo, RSFilterPOSDisplayedLabel, &T::RSFilterPOSDisplayedLabel,
@@ -202,9 +206,7 @@ void FilterPage::ApplyLanguage() {
     FilterPreviewLabel->setTitle(lang::Main(Lang()).FilterPreviewLabel);
 }
 
-// The spin edits take a value only within their bounds, so the bounds come first.
 void FilterPage::Display(const TIOBuffer& image) {
-    SetFilterMaxima(rules::FilterBoundaries(image));
     ParameterPage::Display(image);
     const lang::MainTexts& t = lang::Main(Lang());
     PagerTypeValue->setText(rules::enabling::PagerType(image, TypeZL())
@@ -217,16 +219,6 @@ void FilterPage::Display(const TIOBuffer& image) {
 void FilterPage::EnableControls(const TIOBuffer& image) {
     ParameterPage::EnableControls(image);
     FilterPreviewLabel->setVisible(rules::enabling::Filter(image, TypeZL()));
-}
-
-void FilterPage::SetFilterMaxima(const rules::FilterMaxima& maxima) {
-    const std::pair<QSpinBox*, int> bounds[] = {{RSFilterNbSAFloorSpinEdit, maxima.SAFloor},
-                                                {RSFilterNbSARoomSpinEdit, maxima.SARoom},
-                                                {RSFilterNbDBedSpinEdit, maxima.DBed}};
-    for (const auto& [spin, maximum] : bounds) {
-        const QSignalBlocker quiet(spin);
-        spin->setMaximum(maximum);
-    }
 }
 
 void FilterPage::ShowNightTimes() {

@@ -71,8 +71,6 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    void SetFilterMaxima(const rules::FilterMaxima& maxima);
 };
 
 }  // namespace wex

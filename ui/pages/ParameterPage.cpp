@@ -167,8 +167,13 @@ void ParameterPage::ApplyLanguage() {
     }
 }
 
+// A spin edit takes a value only within its bounds, so the bounds come first.
 void ParameterPage::Display(const TIOBuffer& image) {
     for (const ControlRow& row : rows_) {
+        if (auto* spin = qobject_cast<QSpinBox*>(row.control); spin && row.maximum) {
+            const QSignalBlocker quiet(spin);
+            spin->setMaximum(row.maximum(image));
+        }
         if (!row.binding.show) continue;
         if (auto* combo = qobject_cast<QComboBox*>(row.control)) ShowIndex(combo, row.binding.show(image));
         if (auto* spin = qobject_cast<QSpinBox*>(row.control)) ShowValue(spin, row.binding.show(image));

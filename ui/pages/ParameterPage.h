@@ -65,6 +65,7 @@ struct ControlRow {
     std::pair<int, int> range{};  // a spin box's minimum and maximum
     Binding binding{};            // empty: the control writes no field
     rules::Enabling enabled = rules::enabling::Always;  // nullptr: the page decides
+    std::function<int(const TIOBuffer&)> maximum{};      // a spin box's maximum that follows the image
 };
 
 class ParameterPage : public QWidget {
