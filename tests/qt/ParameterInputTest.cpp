@@ -130,6 +130,37 @@ TEST_F(ParameterInputTest, ChoosingPagerAgainKeepsEveryPagerType) {
     }
 }
 
+// A stored value that the list shows by an item that would store another: choosing that item
+// keeps the value.
+struct StoredCase {
+    const char* combo;
+    std::uint8_t TIOBuffer::*field;
+    int stored;
+};
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.combo << " holding " << c.stored; }
+
+class EveryStoredValue : public ParameterInputTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(EveryStoredValue, ChoosingTheItemThatShowsItKeepsIt) {
+    const StoredCase& c = GetParam();
+    Start();
+    Image().*c.field = static_cast<std::uint8_t>(c.stored);
+    form->DisplayConfiguration();
+    auto* combo = Control<QComboBox>(c.combo);
+    ASSERT_GE(combo->currentIndex(), 0);
+    emit combo->activated(combo->currentIndex());
+    EXPECT_EQ(Image().*c.field, c.stored);
+    EXPECT_TRUE(captions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParameterPages, EveryStoredValue,
+    ::testing::Values(StoredCase{"ESPABeepCodeForHelpCombo", &TIOBuffer::ESPABeepCodeForHelp, 50},
+                      StoredCase{"ESPABeepCodeForAssistandFireCombo", &TIOBuffer::ESPABeepCodeForAssistandFire, 10},
+                      StoredCase{"ESPABeepCodeForAcknowledgmentCombo", &TIOBuffer::ESPABeepCodeForAcknowledgment, 11},
+                      StoredCase{"comboAccLowLimit", &TIOBuffer::AccLowLimit, 200},
+                      StoredCase{"AssistAckDurationCombo", &TIOBuffer::AssistAckDuration, 7}));
+
 // Every bounded box of the pages, with the function and numbering that enable it.
 struct BoxCase {
     const char* box;
