@@ -16,7 +16,9 @@ struct UnitCase {
     int unit;  // 1..32
     std::uint8_t state;
 };
-void PrintTo(const UnitCase& c, std::ostream* os) { *os << "unit " << c.unit << (c.state == kActive ? " active" : " inactive"); }
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << "unit " << c.unit << (c.state == kActive ? " active" : " inactive");
+}
 
 std::vector<UnitCase> EveryUnit() {
     std::vector<UnitCase> cases;
