@@ -1,8 +1,8 @@
 #include "app/gui/InstanceLock.h"
 
-#include "model/InstanceName.h"
 #ifdef Q_OS_WIN
 #include "model/InstanceMutex.h"
+#include "model/InstanceName.h"
 #else
 #include <QLockFile>
 
