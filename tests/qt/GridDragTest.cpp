@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "tests/qt/MainFormFixture.h"
-#include "ui/TableGrid.h"
-#include "ui/TransmittersPage.h"
+#include "ui/pages/TableGrid.h"
+#include "ui/pages/TransmittersPage.h"
 
 namespace wex::testing {
 namespace {

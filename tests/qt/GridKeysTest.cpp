@@ -7,9 +7,9 @@
 #include "dialogs/Wexedit.h"
 #include "dialogs/Wexeditq.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/AckPage.h"
-#include "ui/TableGrid.h"
-#include "ui/TransmittersPage.h"
+#include "ui/pages/AckPage.h"
+#include "ui/pages/TableGrid.h"
+#include "ui/pages/TransmittersPage.h"
 
 namespace wex::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "tests/qt/MainFormFixture.h"
-#include "ui/GeneralPage.h"
+#include "ui/pages/GeneralPage.h"
 
 namespace wex::testing {
 namespace {

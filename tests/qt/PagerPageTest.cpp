@@ -11,7 +11,7 @@
 
 #include "dialogs/Wexnight.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/FilterPage.h"
+#include "ui/pages/FilterPage.h"
 
 namespace wex::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "dialogs/Wexeditq.h"
 #include "model/RadioCode.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/AckPage.h"
-#include "ui/TableGrid.h"
-#include "ui/TransmittersPage.h"
+#include "ui/pages/AckPage.h"
+#include "ui/pages/TableGrid.h"
+#include "ui/pages/TransmittersPage.h"
 #include "widgets/LeftElidedLabel.h"
 
 namespace wex::testing {
