@@ -23,17 +23,8 @@
 namespace wex::testing {
 namespace {
 
-QChar Mnemonic(const QString& text) {
-    for (qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size(); at = text.indexOf('&', at + 2))
-        if (text[at + 1] != '&') return text[at + 1].toLower();
-    return {};
-}
-
-void ShowActive(QWidget* window) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
+using qttest::Mnemonic;
+using qttest::ShowActive;
 
 class DialogKeysTest : public qttest::DialogTest {
 protected:

@@ -18,9 +18,7 @@ TEST_F(MainFormTest, DroppedRowLeavesTheGridWhereItWasAndHoldingItBeyondTheEdgeS
     Start();
     for (int k = 1; k <= 300; ++k) Image().Transmitter(k).IDCode = static_cast<std::int16_t>(k);
     form->MainTabs->setCurrentWidget(form->TransmittersSheet);
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    qttest::ShowActive(form.get());
     form->DisplayConfiguration();
     TableGrid* grid = form->TransmittersSheet->TXGrid;
     QScrollBar* scroll = grid->verticalScrollBar();

@@ -38,9 +38,7 @@ protected:
         Image().TeleQuitEnabled = 1;
         const bool tx = which == Grid::Transmitters;
         form->MainTabs->setCurrentWidget(tx ? static_cast<QWidget*>(form->TransmittersSheet) : form->AckSheet);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        qttest::ShowActive(form.get());
         form->DisplayConfiguration();
         TableGrid* grid = tx ? form->TransmittersSheet->TXGrid : form->AckSheet->QuittanceGrid;
         grid->SelectRow(2);

@@ -13,11 +13,7 @@
 namespace wex::testing {
 namespace {
 
-QChar Letter(const QString& text) {
-    for (qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size(); at = text.indexOf('&', at + 2))
-        if (text[at + 1] != '&') return text[at + 1].toLower();
-    return {};
-}
+QChar Letter(const QString& text) { return qttest::Mnemonic(text); }
 
 struct LanguageCase {
     const char* name;

@@ -32,9 +32,7 @@ TEST_P(ListStepTest, ARunThroughAClosedListIsOneUndoStep) {
     const StepCase& c = GetParam();
     Start();
     Image().Language = 2;
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    qttest::ShowActive(form.get());
     form->DisplayConfiguration();
     QComboBox* list = form->GeneralSheet->LangCombo;
     list->setFocus();

@@ -25,9 +25,7 @@ protected:
         Image().RS232Function = 7;
         Image().NightMode = 1;
         form->MainTabs->setCurrentWidget(form->FilterSheet);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        qttest::ShowActive(form.get());
         form->DisplayConfiguration();
         return *form->FilterSheet;
     }
