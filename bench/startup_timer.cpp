@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/MapWatch.h"
+#include "link/qt/WexTrace.h"
 #include "ui/QtPrompter.h"
 #include "ui/Wexmain.h"
 
@@ -43,7 +44,8 @@ QString QtClass(const QWidget& widget) {
 
 bool WriteCensus(const QString& path) {
     wex::QtPrompter prompter;
-    const wex::TMainForm form(wex::LoadSettings(wex::SettingsPath()), prompter);
+    wex::TTrace trace;
+    const wex::TMainForm form(wex::LoadSettings(wex::SettingsPath()), prompter, trace);
     std::map<QString, int> counts;
     QStringList grids;
     for (const QWidget* widget : form.findChildren<QWidget*>()) {

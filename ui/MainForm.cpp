@@ -22,6 +22,9 @@
 #include "ui/StatisticsPage.h"
 #include "ui/TransmittersPage.h"
 #include "link/qt/SerialLink.h"
+#include "link/qt/WexTrace.h"
+#include "ui/ParameterRules.h"
+#include "ui/UndoKeys.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -49,24 +52,27 @@ QLabel* StatusPanel(QLabel* panel, int width) {
 
 }  // namespace
 
-TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter)
-    : settings_(std::move(settings)), files_(config_, settings_), prompter_(prompter) {
+std::unique_ptr<SerialLink> OpenSerialLink(Configuration& config, ProgramSettings& settings, LinkView& view) {
+    return std::make_unique<SerialLink>(config, settings, view);
+}
+
+TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter, TTrace& trace, const Session::LinkMaker& makeLink)
+    : prompter_(prompter),
+      trace_(trace),
+      session_(std::make_unique<wex::Session>(std::move(settings), prompter, *this, rules::ApplyParameterRules,
+                                              makeLink)),
+      config_(session_->Config()),
+      settings_(session_->Settings()) {
     setWindowTitle(kProgramTitle);
     BuildWindow();
-    config_.SetRules([this](TIOBuffer& image) { ApplyDisplayRules(image); });
-    config_.Renew(Lang());
+    ShowSession();
     ApplyLanguage();
     MainTabs->setCurrentIndex(0);
     DisplayConfiguration();
-    files_.ClearFileName();
     CentreOnScreen();
 }
 
-void TMainForm::Attach(SerialLink& link, TTrace& trace) {
-    link_ = &link;
-    trace_ = &trace;
-    session_ = std::make_unique<ProgrammingSession>(link.Engine(), config_.image);
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildWindow() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -1,7 +1,11 @@
-// The dialogs the main window opens without a question: about box, project notes, trace window.
+// The dialogs the main window opens itself: about box, project notes, trace window, and the
+// settings dialog and the printer the session reaches through the window.
 #include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include "dialogs/WexAbout.h"
+#include "dialogs/Wexcfg.h"
 #include "dialogs/Wexuser.h"
 #include "link/qt/WexTrace.h"
 #include "ui/Wexmain.h"
@@ -16,8 +20,17 @@ void TMainForm::NoteButtonClick() {
     ShowMessFileName();
 }
 
-void TMainForm::Image1DblClick() {
-    if (trace_) trace_->show();
+void TMainForm::Image1DblClick() { trace_.show(); }
+
+bool TMainForm::EditSettings(ProgramSettings& settings) { return wex::EditSettings(this, settings); }
+
+bool TMainForm::HasPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+bool TMainForm::Print(const std::vector<report::Page>& pages, const QString& jobName,
+                      const report::PageProgress& progress) {
+    QPrinter device(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    device.setDocName(jobName);
+    return report::PaintReport(device, pages, progress);
 }
 
 }  // namespace wex

@@ -4,9 +4,9 @@
 #include "ui/AckPage.h"
 #include "ui/RelayPage.h"
 #include "ui/AdvancedPage.h"
-#include "ui/ParameterRules.h"
 #include "ui/StatisticsPage.h"
 #include "ui/TransmittersPage.h"
+#include "link/qt/SerialLink.h"
 #include "ui/Wexmain.h"
 
 namespace wex {
@@ -20,21 +20,16 @@ QString ControllerTypeText(int typeZL) {
 
 }  // namespace
 
-void TMainForm::ApplyDisplayRules(TIOBuffer& image) const {
-    rules::ApplyParameterRules(image, settings_.TypeZL);
-}
-
 void TMainForm::DisplayConfiguration() {
     config_.ApplyRules();
     const TIOBuffer& image = config_.image;
-    FileValueLabel->setText(QString::fromStdString(FileNameOf(files_.CurrentFileName())));
+    FileValueLabel->setText(QString::fromStdString(FileNameOf(Files().CurrentFileName())));
     StatisticsSheet->DisplayNoteButton(Lang());
     // A new image, or the same one after a command: the access code is asked again.
     AdvancedSheet->LockCode();
     ShowParameterValues();
     StatisticsSheet->DisplayDates(image);
-    // Before the link exists no controller is known.
-    StatisticsSheet->DisplayVersion(Lang(), link_ ? Engine().ZLVersion() : std::string());
+    StatisticsSheet->DisplayVersion(Lang(), session_->Engine().ZLVersion());
     ZorvalinkTypeValueLabel->setText(ControllerTypeText(settings_.TypeZL));
     EnableParameterControls();
     RelaySheet->Display();

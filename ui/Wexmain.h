@@ -1,22 +1,13 @@
 #pragma once
-// Wexmain: the one main window. It owns the configuration image, the program settings and the
-// file side of the configuration, shows the image on the notebook pages, and runs the file and
-// controller commands. Every command ends by redrawing from the image (DisplayConfiguration).
+// Wexmain: the one main window. It shows the session (the configuration, its file and the
+// controller link) on the notebook pages, its menus and its status bar, and sends the user's
+// commands and changes to it. Every control that writes the image follows the session's answer
+// to what is allowed now.
 #include <QMainWindow>
 #include <QString>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "files/Compare.h"
-#include "files/Wexfile.h"
-#include "link/LinkEngine.h"
-#include "link/ProgrammedImage.h"
-#include "link/ProgrammingSession.h"
-#include "model/Configuration.h"
-#include "model/Settings.h"
+#include "session/Session.h"
 #include "ui/QtTranslations.h"
 #include "widgets/LeftElidedLabel.h"
 #include "widgets/Prompter.h"
@@ -29,7 +20,6 @@ class QMenu;
 class QProgressBar;
 class QStatusBar;
 class QTabWidget;
-class QTimer;
 
 namespace wex {
 
@@ -38,25 +28,28 @@ class AdvancedPage;
 class FilterPage;
 class GeneralPage;
 class RelayPage;
-class SerialLink;
 class StatisticsPage;
 class TTrace;
 class TransmittersPage;
-class UndoHistory;
+class UndoKeys;
 
-class TMainForm : public QMainWindow, public LinkView {
+// The session's link on the serial port the settings choose.
+std::unique_ptr<SerialLink> OpenSerialLink(Configuration& config, ProgramSettings& settings, LinkView& view);
+
+class TMainForm : public QMainWindow, public SessionDialogs {
     Q_OBJECT
 public:
-    // The start-up sequence on the settings read from the settings file: image, language, first
-    // page, redraw.
-    TMainForm(ProgramSettings settings, Prompter& prompter);
+    // The start-up sequence on the settings read from the settings file: the session with its
+    // image and link, the language, the first page, the redraw.
+    TMainForm(ProgramSettings settings, Prompter& prompter, TTrace& trace,
+              const Session::LinkMaker& makeLink = OpenSerialLink);
+    ~TMainForm() override;
 
-    // The standing windows created after this one. Until then the controller commands do nothing.
-    void Attach(SerialLink& link, TTrace& trace);
-
+    wex::Session& Session() { return *session_; }
     Configuration& Model() { return config_; }
     ProgramSettings& Settings() { return settings_; }
-    ConfigFiles& Files() { return files_; }
+    ConfigFiles& Files() { return session_->Files(); }
+    SerialLink& Link() { return session_->Link(); }
 
     // Redraws every page from the image, after the display rules have adjusted it.
     void DisplayConfiguration();
@@ -66,16 +59,16 @@ public:
     void UpdateLocalizationMode();
     void RefreshFilterBoundaries();
     void UpdateFilterPreview();
-    void NewConfiguration();
     void ApplyLanguage();
-    bool CheckZLType();
-    void CheckNumberOfAckTXAgainstZL();
-    void CheckZLVersionForNewParams();
 
-    // Set by the report while the printer is busy with it; closing is refused meanwhile.
-    bool Printing() const { return printing_; }
-    void SetPrinting(bool printing) { printing_ = printing; }
+    bool Printing() const { return session_->Printing(); }
+    void SetPrinting(bool printing) { session_->SetPrinting(printing); }
 
+    // SessionDialogs
+    bool EditSettings(ProgramSettings& settings) override;
+    bool HasPrinter() override;
+    bool Print(const std::vector<report::Page>& pages, const QString& jobName,
+               const report::PageProgress& progress) override;
     QMenuBar* MainMenu1;
     QMenu* Fichier;
     QAction* NewFile;
@@ -127,48 +120,19 @@ public:
 
 public slots:
     void FichierClick();  // the File menu opens
-    void NewFileClick();
-    void OpenFileClick();
-    void OpenBackupClick();  // the open dialog in the folder of the controller backups
-    void SaveFileClick();
-    void SaveFileAsClick();
-    void LastFileClick(int tag);
-    void CompareFileClick();
-    void ExportCsvClick();
-    void ImportCsvClick();
-    void PrintFileClick();
-    void ExitClick();
-    void ReadZLClick();
     void WriteZLClick();
-    void VerifyZLClick();
     void TimeZLClick();
+    void ReadZLClick();
     void CableComClick(int port);  // 1..4, 0 = none
-    void GeneralClick();  // the settings dialog
     void AboutClick();
     void NoteButtonClick();
     void Image1DblClick();
     // A file from the desktop (the command line, or handed over by a second start): the window
-    // comes to the front and opens it as Open does. An empty path only brings the window forward.
+    // comes to the front and the session opens it as Open does. An empty path only brings the
+    // window forward.
     void DesktopActivated(const QString& path);
     void OpenFromDesktop(const QString& path);
     void ParametersChanged();  // a control of a parameter page changed the image
-
-public:
-    // LinkView: what the controller link shows on this window.
-    void ShowCableStatus(CableStatus status, const std::string& zlClock) override;
-    void AddProgressMark() override;
-    void ShowLinkMessage(LinkMessage message) override;
-    void SetBusyCursor(bool busy) override;
-    void Beep() override;
-    void ShowLinkError(LinkErrorCode code) override;
-    void ShowTypeMismatch() override;
-    void ShowPortError(const std::string& description) override;
-    void EnableLinkCommands(bool enabled) override;
-    void ShowClocks(const std::string& pcTime, const std::string& zlClock) override;
-    void ConfigurationChanged() override;
-    void ProgrammingFinished() override;
-    void Trace(const std::string& line) override;
-    void ShowProgress(int done, int total) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -184,60 +148,28 @@ private:
     QMenu* BuildHelpMenu();
     void BuildNotebook();
     void BuildStatusBar();
+    void ShowSession();  // connects the window to what the session tells
     void ApplyMenuLanguage();
-    void ApplyCompareMenuLanguage();
-    void ApplyBackupMenuLanguage();
 
     int Lang() const { return settings_.Lang; }
-    void ApplyDisplayRules(TIOBuffer& image) const;
     void ShowParameterValues();
     void EnableParameterControls();
-    LinkEngine& Engine();  // only once the link is attached
-    void AfterLinkHandler(std::function<void()> show);
-    void AskSaveChanges();
-    bool Load(const std::string& path);
-    // A failed or cancelled load leaves a fresh configuration.
-    void AfterOpen(bool loaded);
-    void Save();  // to the current file, or through Save As when there is none
-    void SaveAs();
-    void AfterSave();
-    bool Succeeded(const FileResult& result);  // shows the failure
-    void ShowFileName();                       // MessPanel and FileValueLabel
+    void ShowFileName();  // MessPanel and FileValueLabel
     void ShowMessFileName();
-    void CheckTransmittersAgainstTXs(int usedTransmitters);
-    // A read, a verification, a clock setting, or a programming from its backup to its check.
-    bool ExchangeRunning();
-    void EnableCommands();  // the link commands and those that replace the image, by ExchangeRunning
-    void CloseProgram();
-    std::optional<std::string> ChooseOtherFile(Prompter::OtherFile kind);
-    void ShowVerification();
-    void ShowDifferences(const char* heading, const std::vector<FieldDifference>& differences);
-    // Programming with the backup before it and the check after it, as the settings choose.
-    void StartProgrammingSession(int usedTransmitters);
-    std::string SaveControllerBackup(const TIOBuffer& copy);  // empty when saved, else why not
-    void ShowProgrammingOutcome(const SessionOutcome& outcome);
-    // The report on the default printer, or into a PDF file chosen by the user where there is none.
-    void PrintReport();
-    std::optional<QString> AskReportFile();  // also asks before replacing a file
-    void OpenDesktopFile();
+    void ShowStamps();
+    void ShowCableStatus(const QString& text, const QColor& colour);
+    void ShowProgress(int done, int total, const QString& format);
+    // The commands and every control that writes the image, by what the session allows now.
+    void EnableCommands();
 
-    Configuration config_;
-    ProgramSettings settings_;
-    ConfigFiles files_;
     Prompter& prompter_;
-    UndoHistory* history_ = nullptr;
-    QtTranslations qtTranslations_;
-    SerialLink* link_ = nullptr;
-    TTrace* trace_ = nullptr;
-    bool printing_ = false;
-    bool busy_ = false;
-    bool linkUp_ = false;  // the controller answers on the open port
+    TTrace& trace_;
+    std::unique_ptr<wex::Session> session_;
+    Configuration& config_;
+    ProgramSettings& settings_;
+    UndoKeys* undoKeys_ = nullptr;
     bool closing_ = false;
-    QString desktopFile_;  // waiting for the modal window in the way to close
-    QTimer* desktopRetry_ = nullptr;
-    TIOBuffer controllerRead_;        // what the controller holds, read by Verify Zorvalink
-    ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
-    std::unique_ptr<ProgrammingSession> session_;  // once the link is attached
+    QtTranslations qtTranslations_;
 };
 
 }  // namespace wex

@@ -139,7 +139,7 @@ protected:
         qputenv("APPDATA", appData_.path().toUtf8());
     }
     ~MainFormTest() override {
-        link.reset();
+        link = nullptr;
         form.reset();
         trace.reset();
         qputenv("APPDATA", previousAppData_);
@@ -157,9 +157,8 @@ protected:
 
     void Start() {
         trace = std::make_unique<TTrace>();
-        form = std::make_unique<TMainForm>(LoadSettings(SettingsPath()), prompter);
-        link = std::make_unique<SerialLink>(form->Model(), form->Settings(), *form);
-        form->Attach(*link, *trace);
+        form = std::make_unique<TMainForm>(LoadSettings(SettingsPath()), prompter, *trace);
+        link = &form->Link();
     }
 
     TIOBuffer& Image() { return form->Model().image; }
@@ -174,7 +173,7 @@ protected:
     ScriptedPrompter prompter;
     std::unique_ptr<TTrace> trace;
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<SerialLink> link;
+    SerialLink* link = nullptr;
 
 private:
     QTemporaryDir appData_;

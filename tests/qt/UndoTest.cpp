@@ -23,7 +23,7 @@
 #include "ui/StatisticsPage.h"
 #include "ui/TableGrid.h"
 #include "ui/TransmittersPage.h"
-#include "ui/UndoHistory.h"
+#include "session/UndoHistory.h"
 
 namespace wex::testing {
 namespace {

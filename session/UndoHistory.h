@@ -8,7 +8,6 @@
 #include "model/Configuration.h"
 
 class QAction;
-class QWidget;
 class QUndoStack;
 
 namespace wex {
@@ -25,10 +24,6 @@ public:
 
     QAction* UndoAction() const { return undo_; }
     QAction* RedoAction() const { return redo_; }
-    // In `window` the keys of Undo and Redo take back the user's steps even where an edit field
-    // has the focus, which would otherwise take them for its own text.
-    void TakeKeysIn(QWidget* window);
-
     // Captions in `lang`; another language than before starts a fresh history.
     void ApplyLanguage(int lang);
     // A fresh history (New, Open, Read, another interface language).
@@ -38,9 +33,6 @@ public:
     void MarkSaved();
     // While a read or a programming runs the image is being filled or sent: nothing is taken back.
     void Hold(bool held);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ImageStep;
@@ -54,7 +46,6 @@ private:
     QUndoStack* stack_;
     QAction* undo_;
     QAction* redo_;
-    QWidget* window_ = nullptr;
     int lang_ = 0;
     bool restoring_ = false;
     bool held_ = false;

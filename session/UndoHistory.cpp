@@ -1,11 +1,8 @@
-#include "ui/UndoHistory.h"
+#include "session/UndoHistory.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QUndoStack>
-#include <QWidget>
 
 #include "lang/WexlangUndo.h"
 
@@ -80,26 +77,6 @@ UndoHistory::UndoHistory(Configuration& config, std::function<void()> redisplay,
     connect(stack_, &QUndoStack::indexChanged, this, &UndoHistory::ShowCaptions);
     config_.SetListener([this](const ConfigChange& change) { Record(change); });
     ShowCaptions();
-}
-
-void UndoHistory::TakeKeysIn(QWidget* window) {
-    window_ = window;
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-// An edit field claims Ctrl+Z through the shortcut override; unclaimed, the key reaches the action.
-bool UndoHistory::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride) return false;
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window_) return false;
-    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (const QAction* action : {undo_, redo_}) {
-        if (action->shortcuts().contains(pressed)) {
-            event->ignore();
-            return true;
-        }
-    }
-    return false;
 }
 
 // The steps carry captions in the language they were made in, so another language starts afresh.
