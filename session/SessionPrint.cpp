@@ -9,6 +9,7 @@
 #include "report/qt/ReportPainter.h"
 #include "session/BusyCursor.h"
 #include "session/Session.h"
+#include "session/UndoHistory.h"
 
 namespace wex {
 namespace {
@@ -62,9 +63,10 @@ void Session::Print() {
 // adjustment is a step of its own, named after the dialog.
 void Session::EditSettings() {
     if (!Allows().replace) return;
+    const int typeBefore = settings_.TypeZL;
     if (dialogs_.EditSettings(settings_)) {
         emit languageChanged();
-        config_.Change(lang::Settings(Lang()).Caption, [](TIOBuffer&) {});
+        history_->SwitchType(typeBefore, [this] { config_.Change(lang::Settings(Lang()).Caption, [](TIOBuffer&) {}); });
     }
     emit imageReplaced();
     emit stampsChanged();

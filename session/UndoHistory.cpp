@@ -32,15 +32,19 @@ QString ItemText(const char* withStep, const char* bare, const QString& step) {
 // first redo has nothing to do.
 class ImageStep : public QUndoCommand {
 public:
-    ImageStep(UndoHistory& history, const ConfigChange& change)
-        : QUndoCommand(QString::fromStdString(change.caption)), history_(history), change_(change) {}
+    ImageStep(UndoHistory& history, const ConfigChange& change, int typeBefore, int typeAfter)
+        : QUndoCommand(QString::fromStdString(change.caption)),
+          history_(history),
+          change_(change),
+          typeBefore_(typeBefore),
+          typeAfter_(typeAfter) {}
 
     const TIOBuffer& Before() const { return change_.before; }
     const TIOBuffer& After() const { return change_.after; }
 
-    void undo() override { history_.Restore(change_.before); }
+    void undo() override { history_.Restore(change_.before, typeBefore_); }
     void redo() override {
-        if (recorded_) history_.Restore(change_.after);
+        if (recorded_) history_.Restore(change_.after, typeAfter_);
         recorded_ = true;
     }
     int id() const override { return change_.merge == Merge::WithPrevious ? kRunOfClicks : -1; }
@@ -57,12 +61,15 @@ public:
 private:
     UndoHistory& history_;
     ConfigChange change_;
+    int typeBefore_;  // the controller type before and after the step
+    int typeAfter_;
     bool recorded_ = false;
 };
 
-UndoHistory::UndoHistory(Configuration& config, std::function<void()> redisplay, QObject* parent)
+UndoHistory::UndoHistory(Configuration& config, int& typeZL, std::function<void()> redisplay, QObject* parent)
     : QObject(parent),
       config_(config),
+      typeZL_(typeZL),
       redisplay_(std::move(redisplay)),
       stack_(new QUndoStack(this)),
       undo_(new QAction(this)),
@@ -112,11 +119,19 @@ bool UndoHistory::LeadsToTheImage() const {
 
 // A redraw after an undo must not turn into a step of its own.
 void UndoHistory::Record(const ConfigChange& change) {
-    if (!restoring_) stack_->push(new ImageStep(*this, change));
+    if (!restoring_) stack_->push(new ImageStep(*this, change, switchedFrom_.value_or(typeZL_), typeZL_));
 }
 
 // The image is put back directly, never through Configuration::Change.
-void UndoHistory::Restore(const TIOBuffer& image) {
+void UndoHistory::SwitchType(int from, const std::function<void()>& step) {
+    switchedFrom_ = from;
+    step();
+    switchedFrom_.reset();
+}
+
+// The image is put back under the controller type it had, which the display rules then keep.
+void UndoHistory::Restore(const TIOBuffer& image, int typeZL) {
+    typeZL_ = typeZL;
     TIOBuffer restored = image;
     KeepStamps(config_.image, restored);
     config_.image = restored;

@@ -4,6 +4,7 @@
 // inverse of its own. "Modified" stays the comparison with the snapshot.
 #include <QObject>
 #include <functional>
+#include <optional>
 
 #include "model/Configuration.h"
 
@@ -20,7 +21,8 @@ public:
     static constexpr int kLimit = 200;
 
     // Records every change of `config`; `redisplay` redraws the window after an undo or a redo.
-    UndoHistory(Configuration& config, std::function<void()> redisplay, QObject* parent);
+    // `typeZL` is the controller type of the settings, which a step of the settings may switch.
+    UndoHistory(Configuration& config, int& typeZL, std::function<void()> redisplay, QObject* parent);
 
     QAction* UndoAction() const { return undo_; }
     QAction* RedoAction() const { return redo_; }
@@ -31,17 +33,22 @@ public:
     // The image was saved: a later run of clicks does not merge into the steps before the save,
     // so undoing still stops at the saved state.
     void MarkSaved();
+    // The step `step` makes follows a switch of the controller type from `from` to the present
+    // one: undoing it puts `from` back with the image, so that the pages show it as before.
+    void SwitchType(int from, const std::function<void()>& step);
     // While a read or a programming runs the image is being filled or sent: nothing is taken back.
     void Hold(bool held);
 
 private:
     friend class ImageStep;
     void Record(const ConfigChange& change);
-    void Restore(const TIOBuffer& image);
+    void Restore(const TIOBuffer& image, int typeZL);
     void ShowCaptions();
     bool LeadsToTheImage() const;  // the state the history stands at is the image
 
     Configuration& config_;
+    int& typeZL_;
+    std::optional<int> switchedFrom_;
     std::function<void()> redisplay_;
     QUndoStack* stack_;
     QAction* undo_;
