@@ -66,8 +66,10 @@ public:
                  const QString& cancelCaption) override {
         if (beep) ++beeps;
         buttons.push_back(okCaption + "/" + cancelCaption);
+        if (whileConfirmOpen) whileConfirmOpen();
         return Answer("confirm", caption, message);
     }
+    std::function<void()> whileConfirmOpen;  // what happens before the user answers
     bool ConfirmOkCancel(const QString& title, const QString& message) override {
         return Answer("okcancel", title, message);
     }
