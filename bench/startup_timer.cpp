@@ -22,8 +22,8 @@
 
 #include "bench/MapWatch.h"
 #include "link/qt/WexTrace.h"
-#include "ui/QtPrompter.h"
-#include "ui/Wexmain.h"
+#include "ui/window/QtPrompter.h"
+#include "ui/window/Wexmain.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "files/Wexfile.h"
 #include "link/qt/WexTrace.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace {
 

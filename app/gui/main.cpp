@@ -8,9 +8,9 @@
 
 #include "files/qt/FileIOForm.h"
 #include "link/qt/WexTrace.h"
-#include "ui/InstanceChannel.h"
-#include "ui/QtPrompter.h"
-#include "ui/Wexmain.h"
+#include "ui/window/InstanceChannel.h"
+#include "ui/window/QtPrompter.h"
+#include "ui/window/Wexmain.h"
 
 namespace {
 

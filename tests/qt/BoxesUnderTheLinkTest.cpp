@@ -13,8 +13,8 @@
 #include "dialogs/WexAbout.h"
 #include "files/qt/FileIOForm.h"
 #include "tests/qt/MainFormZlsimFixture.h"
-#include "ui/InstanceChannel.h"
-#include "ui/QtPrompter.h"
+#include "ui/window/InstanceChannel.h"
+#include "ui/window/QtPrompter.h"
 #include "ui/StatisticsPage.h"
 #include "ui/TransmittersPage.h"
 

@@ -18,7 +18,7 @@
 #include "link/qt/WexTrace.h"
 #include "tests/qt/DialogTestSupport.h"
 #include "widgets/Prompter.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex::testing {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "session/Session.h"
-#include "ui/QtTranslations.h"
+#include "ui/window/QtTranslations.h"
 #include "widgets/LeftElidedLabel.h"
 #include "widgets/Prompter.h"
 

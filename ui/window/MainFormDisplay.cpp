@@ -7,7 +7,7 @@
 #include "ui/StatisticsPage.h"
 #include "ui/TransmittersPage.h"
 #include "link/qt/SerialLink.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 namespace {

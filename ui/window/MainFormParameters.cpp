@@ -10,7 +10,7 @@
 #include "ui/FilterPage.h"
 #include "ui/GeneralPage.h"
 #include "ui/ParameterRules.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 

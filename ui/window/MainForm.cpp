@@ -15,7 +15,7 @@
 #include "widgets/Named.h"
 #include "ui/AckPage.h"
 #include "ui/AdvancedPage.h"
-#include "ui/CompactTabStyle.h"
+#include "ui/window/CompactTabStyle.h"
 #include "ui/FilterPage.h"
 #include "ui/GeneralPage.h"
 #include "ui/RelayPage.h"
@@ -24,8 +24,8 @@
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
 #include "ui/ParameterRules.h"
-#include "ui/UndoKeys.h"
-#include "ui/Wexmain.h"
+#include "ui/window/UndoKeys.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 namespace {

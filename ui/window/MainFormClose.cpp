@@ -2,7 +2,7 @@
 #include <QCloseEvent>
 
 #include "ui/TransmittersPage.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 

@@ -15,7 +15,7 @@
 #include "lang/WexlangCsv.h"
 #include "lang/WexlangUndo.h"
 #include "session/UndoHistory.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 

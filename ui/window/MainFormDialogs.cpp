@@ -8,7 +8,7 @@
 #include "dialogs/Wexcfg.h"
 #include "dialogs/Wexuser.h"
 #include "link/qt/WexTrace.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 

@@ -4,8 +4,8 @@
 #include <QMenuBar>
 
 #include "session/UndoHistory.h"
-#include "ui/UndoKeys.h"
-#include "ui/Wexmain.h"
+#include "ui/window/UndoKeys.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 namespace {

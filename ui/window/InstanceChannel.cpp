@@ -1,4 +1,4 @@
-#include "ui/InstanceChannel.h"
+#include "ui/window/InstanceChannel.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -18,7 +18,7 @@
 #include "ui/RelayPage.h"
 #include "ui/StatisticsPage.h"
 #include "ui/TransmittersPage.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 

@@ -1,4 +1,4 @@
-#include "ui/UndoKeys.h"
+#include "ui/window/UndoKeys.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // Files that come from the desktop: named on the command line, or handed over by a second start.
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 
