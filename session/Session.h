@@ -73,7 +73,6 @@ public:
     SerialLink& Link() { return *link_; }
     LinkEngine& Engine();
     UndoHistory& History() { return *history_; }
-    Prompter& Questions() { return prompter_; }
     int Lang() const { return settings_.Lang; }
     // The programming with its backup and check, while it runs: which exchange of how many.
     int Step() const { return programming_->Step(); }
@@ -109,11 +108,6 @@ public:
     // The save-changes question, the settings written, the port closed, the program ended.
     void Close();
 
-    // The checks before programming.
-    bool CheckZLType();
-    void CheckNumberOfAckTXAgainstZL();
-    void CheckZLVersionForNewParams();
-
     // Runs `question` once the handler in which it was raised has returned.
     void Post(std::function<void()> question);
 
@@ -147,6 +141,10 @@ signals:
     void traceLine(const QString& line);
 
 private:
+    // The checks before programming.
+    bool CheckZLType();
+    void CheckNumberOfAckTXAgainstZL();
+    void CheckZLVersionForNewParams();
     void Renew();
     void AskSaveChanges();
     bool Load(const std::string& path);
