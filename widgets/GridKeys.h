@@ -17,14 +17,15 @@ public:
         std::function<void()> remove;
     };
 
-    GridKeys(QAbstractItemView* grid, Actions actions) : QObject(grid), actions_(std::move(actions)) {
+    GridKeys(QAbstractItemView* grid, Actions actions) : QObject(grid), grid_(grid), actions_(std::move(actions)) {
         grid->setTabKeyNavigation(false);
         grid->installEventFilter(this);
     }
 
 protected:
+    // A grid held back (a page disabled while an exchange runs) takes no keys: the filter sees them first.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::KeyPress || !grid_->isEnabled()) return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~Qt::KeypadModifier) return false;
         const std::function<void()>* action = ActionFor(key->key());
@@ -45,6 +46,7 @@ private:
         }
     }
 
+    QAbstractItemView* grid_;
     Actions actions_;
 };
 

@@ -18,7 +18,9 @@ public:
     }
 
 protected:
+    // A panel held back (its page disabled) opens nothing: the filter sees the events first.
     bool eventFilter(QObject*, QEvent* event) override {
+        if (!panel_->isEnabled()) return false;
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) open_();

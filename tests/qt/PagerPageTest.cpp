@@ -75,7 +75,7 @@ TEST_F(PagerPageTest, NightPanelOpensOnAClickAndShowsThePointerAndATooltip) {
         qttest::WhenModal<TNightForm>([&](TNightForm& d) { opened = true, d.reject(); });
         QTest::mouseClick(page.NightTimePanel, Qt::LeftButton);
         EXPECT_TRUE(opened);
-        link.reset();
+        link = nullptr;
         form.reset();
     }
 }

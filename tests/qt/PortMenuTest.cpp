@@ -13,7 +13,7 @@
 #include "lang/Wexlang.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/PortMenu.h"
+#include "ui/window/PortMenu.h"
 
 namespace wex::testing {
 namespace {

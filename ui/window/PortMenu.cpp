@@ -1,4 +1,4 @@
-#include "ui/PortMenu.h"
+#include "ui/window/PortMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/ReportPreview.h"
+#include "ui/window/ReportPreview.h"
 
 #include <QPageSize>
 #include <QPrintPreviewDialog>
