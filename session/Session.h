@@ -175,6 +175,8 @@ private:
     bool printing_ = false;
     bool busy_ = false;
     bool linkUp_ = false;  // the controller answers on the open port
+    CableStatus cableStatus_ = CableStatus::NoPort;  // the port panel's state, told again in another language
+    std::string zlClock_;
     Allowed told_;         // what the window was last told
     QString desktopFile_;  // waiting for what is in the way to end
     QTimer* desktopRetry_;

@@ -66,6 +66,7 @@ void Session::EditSettings() {
     const int typeBefore = settings_.TypeZL;
     if (dialogs_.EditSettings(settings_)) {
         emit languageChanged();
+        ShowCableStatus(cableStatus_, zlClock_);  // the port panel too, not at the next status datagram
         history_->SwitchType(typeBefore, [this] { config_.Change(lang::Settings(Lang()).Caption, [](TIOBuffer&) {}); });
     }
     emit imageReplaced();

@@ -18,6 +18,7 @@
 #include "lang/WexlangCsv.h"
 #include "lang/WexlangUndo.h"
 #include "session/UndoHistory.h"
+#include "ui/window/PortMenu.h"
 #include "ui/window/Wexmain.h"
 #include "widgets/LeftElidedLabel.h"
 
@@ -72,6 +73,7 @@ void TMainForm::ApplyMenuLanguage() {
     CablePortCfg->setTitle(texts.CablePortCfg);
     General->setText(texts.General);
     CableComNone->setText(texts.CableComNone);
+    Ports->ApplyLanguage(Lang());
     About->setText(texts.About);
     const lang::CsvTexts& csv = lang::Csv(Lang());
     CompareFile->setText(QString::fromUtf8(lang::Compare(Lang()).CompareWithFile));

@@ -27,6 +27,7 @@ class AckPage;
 class AdvancedPage;
 class FilterPage;
 class GeneralPage;
+class PortMenu;
 class RelayPage;
 class StatisticsPage;
 class TTrace;
@@ -92,6 +93,8 @@ public:
     QAction* CableCom3;
     QAction* CableCom4;
     QAction* CableComNone;
+    PortMenu* Ports;  // the machine's ports and Find Zorvalink in the same menu
+    QAction* FindZL;
     QAction* General;
     QMenu* Help;
     QAction* About;
