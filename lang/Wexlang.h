@@ -51,6 +51,9 @@ struct MenuTexts {
     const char* Compact = "";             // CompactPopup
     const char* AlignColumns = "";        // ColSizePopup
     const char* SortByPagingGroup = "";   // SortGrpPopup
+    // The report as it will print, and into a PDF file.
+    const char* PrintPreview = "";
+    const char* ExportPdf = "";
     // The search for the controller's port in the port menu; "%1" stands for a port or a count.
     const char* FindZL = "";
     const char* FindingZL = "";           // the progress while it listens on %1 ports

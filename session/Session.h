@@ -43,6 +43,8 @@ public:
     // The report on the default printer as the job `jobName`; false when the printer refused it.
     virtual bool Print(const std::vector<report::Page>& pages, const QString& jobName,
                        const report::PageProgress& progress) = 0;
+    // The pages as they will print, until the user closes the preview (printing from it if asked).
+    virtual void Preview(const std::vector<report::Page>& pages, const QString& jobName) = 0;
 };
 
 // The one answer to "what may the user do now", for the commands and the controls alike.
@@ -96,6 +98,8 @@ public:
     void ExportCsv();
     void ImportCsv();
     void Print();
+    void PrintPreview();
+    void ExportPdf();  // into a PDF file the user chooses, printer or not
     void Read();
     void Program();
     void Verify();
@@ -162,6 +166,8 @@ private:
     std::string SaveControllerBackup(const TIOBuffer& copy);
     void ShowProgrammingOutcome(const SessionOutcome& outcome);
     std::optional<QString> AskReportFile();
+    std::vector<report::Page> ReportPages() const;
+    void WriteReport(const std::vector<report::Page>& pages, const std::optional<QString>& pdf);
     void OpenDesktopFile();
 
     Configuration config_;

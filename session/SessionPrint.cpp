@@ -29,19 +29,45 @@ std::optional<QString> Session::AskReportFile() {
     return path;
 }
 
-// The pages are built from the image as it stands when the command starts. While they are painted
-// the window repaints and refuses to close, but takes no input.
+// The pages are built from the image as it stands when the command starts.
+std::vector<report::Page> Session::ReportPages() const {
+    return report::BuildReport(config_.image, settings_, FileNameOf(files_.CurrentFileName()), Now(),
+                               link_->Engine().Caps().quitEntries());
+}
+
 void Session::Print() {
     if (!Allows().files) return;
     emit message(QString());
-    const std::vector<report::Page> pages =
-        report::BuildReport(config_.image, settings_, FileNameOf(files_.CurrentFileName()), Now(),
-                            Engine().Caps().quitEntries());
+    const std::vector<report::Page> pages = ReportPages();
     std::optional<QString> pdf;
     if (!dialogs_.HasPrinter() && !(pdf = AskReportFile())) {
         emit fileNameChanged();
         return;
     }
+    WriteReport(pages, pdf);
+}
+
+void Session::ExportPdf() {
+    if (!Allows().files) return;
+    emit message(QString());
+    const std::vector<report::Page> pages = ReportPages();
+    if (const std::optional<QString> pdf = AskReportFile())
+        WriteReport(pages, pdf);
+    else
+        emit fileNameChanged();
+}
+
+// While the preview is open, and prints perhaps, the window counts as printing.
+void Session::PrintPreview() {
+    if (!Allows().files) return;
+    SetPrinting(true);
+    dialogs_.Preview(ReportPages(), ReportName(files_.CurrentFileName()));
+    SetPrinting(false);
+}
+
+// On the default printer, or into `pdf`. While the pages are painted the window repaints and
+// refuses to close, but takes no input.
+void Session::WriteReport(const std::vector<report::Page>& pages, const std::optional<QString>& pdf) {
     const lang::ReportTexts& t = lang::Report(Lang());
     const auto progress = [this, &t](int page) {
         emit message(QString::fromUtf8(t.Printing) + QString::fromUtf8(t.Page) + QString::number(page));

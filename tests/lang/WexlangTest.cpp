@@ -43,7 +43,7 @@ void ExpectTableRows(const Row& (*table)(int), const std::set<std::size_t>& empt
 
 TEST(WexlangTables, ReservedRowEmptyAndShownRowsComplete)
 {
-    ExpectTableRows<31>(&Menu);
+    ExpectTableRows<33>(&Menu);
     ExpectTableRows<123>(&Main);
     ExpectTableRows<10>(&Night);
     ExpectTableRows<12>(&Settings);

@@ -66,6 +66,8 @@ void TMainForm::ApplyMenuLanguage() {
     SaveFile->setText(texts.SaveFile);
     SaveFileAs->setText(texts.SaveFileAs);
     PrintFile->setText(texts.PrintFile);
+    PrintPreview->setText(texts.PrintPreview);
+    ExportPdf->setText(texts.ExportPdf);
     Exit->setText(texts.Exit);
     ReadZL->setText(texts.ReadZL);
     WriteZL->setText(texts.WriteZL);

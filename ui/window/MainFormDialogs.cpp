@@ -8,6 +8,7 @@
 #include "dialogs/Wexcfg.h"
 #include "dialogs/Wexuser.h"
 #include "link/qt/WexTrace.h"
+#include "ui/window/ReportPreview.h"
 #include "ui/window/Wexmain.h"
 
 namespace wex {
@@ -31,6 +32,10 @@ bool TMainForm::Print(const std::vector<report::Page>& pages, const QString& job
     QPrinter device(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     device.setDocName(jobName);
     return report::PaintReport(device, pages, progress);
+}
+
+void TMainForm::Preview(const std::vector<report::Page>& pages, const QString& jobName) {
+    ShowReportPreview(this, pages, jobName);
 }
 
 }  // namespace wex

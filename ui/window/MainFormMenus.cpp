@@ -62,6 +62,8 @@ QMenu* TMainForm::BuildFileMenu() {
     ImportCsv = AddItem(Fichier, "ImportCsv", session, &wex::Session::ImportCsv);
     Fichier->addSeparator();
     PrintFile = AddItem(Fichier, "PrintFile", session, &wex::Session::Print);
+    PrintPreview = AddItem(Fichier, "PrintPreview", session, &wex::Session::PrintPreview);
+    ExportPdf = AddItem(Fichier, "ExportPdf", session, &wex::Session::ExportPdf);
     Fichier->addSeparator();
     LastFile1 = AddItem(Fichier, "LastFile1", session, [session] { session->OpenRecent(1); });
     LastFile2 = AddItem(Fichier, "LastFile2", session, [session] { session->OpenRecent(2); });

@@ -64,6 +64,7 @@ public:
     bool HasPrinter() override;
     bool Print(const std::vector<report::Page>& pages, const QString& jobName,
                const report::PageProgress& progress) override;
+    void Preview(const std::vector<report::Page>& pages, const QString& jobName) override;
     QMenuBar* MainMenu1;
     QMenu* Fichier;
     QAction* NewFile;
@@ -75,6 +76,8 @@ public:
     QAction* ExportCsv;
     QAction* ImportCsv;
     QAction* PrintFile;
+    QAction* PrintPreview;
+    QAction* ExportPdf;
     QAction* LastFile1;
     QAction* LastFile2;
     QAction* Exit;
