@@ -4,6 +4,7 @@
 
 #include "files/Backups.h"
 #include "lang/WexlangBackup.h"
+#include "link/LinkTexts.h"
 #include "link/qt/SerialLink.h"
 #include "ui/Wexmain.h"
 
@@ -40,20 +41,18 @@ std::string TMainForm::SaveControllerBackup(const TIOBuffer& copy) {
 // shown as a success.
 void TMainForm::ShowProgrammingOutcome(const SessionOutcome& outcome) {
     EnableCommands();  // the session has ended
-    const lang::BackupTexts& texts = lang::Backup(Lang());
-    const auto error = [this](const QString& message) {
-        AfterLinkHandler([this, message] { prompter_.Error(kProgramTitle, message); });
-    };
+    const QString message = QString::fromStdString(SessionEndText(Lang(), outcome, "\n"));
+    const auto error = [this, message] { AfterLinkHandler([this, message] { prompter_.Error(kProgramTitle, message); }); };
     switch (outcome.end) {
-    case SessionEnd::BackupNotRead: error(QString::fromUtf8(texts.BackupReadFailed)); return;
+    case SessionEnd::BackupNotRead: error(); return;
     case SessionEnd::BackupNotSaved:
         ShowLinkMessage(LinkMessage::None);
         Beep();
-        error(QString::fromUtf8(texts.BackupSaveFailed).arg(QString::fromStdString(outcome.why)));
+        error();
         return;
     case SessionEnd::CheckNotRead:
         ShowLinkMessage(LinkMessage::NotConfirmed);
-        error(QString::fromUtf8(texts.CheckReadFailed));
+        error();
         return;
     case SessionEnd::Checked: break;
     case SessionEnd::NotProgrammed:

@@ -70,7 +70,7 @@ TEST_F(Wexcli, VerifyComparesTheControllerWithTheProgrammedFile) {
     const CliResult changed = RunWexcli(QStringList{"verify"} + link + QStringList{File("in.wex")});
 
     EXPECT_EQ(same.code, 0) << same.output << same.errors;
-    EXPECT_EQ(same.output, "");
+    EXPECT_EQ(same.output, "The Zorvalink holds " + File("in.wex").toStdString() + ".\n");
     EXPECT_EQ(changed.code, 4) << changed.errors;
     EXPECT_EQ(changed.output, "Transmitters[3].Room: " + std::to_string(file.Transmitter(4).Room) + " -> 200\n");
 }
