@@ -223,7 +223,8 @@ TEST_F(Wexcli, ControllerUnpluggedMidReadLeavesThePreviousBackup) {
     ASSERT_TRUE(cli.waitForFinished(20'000));
 
     EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_THAT(cli.readAllStandardError().toStdString(), testing::HasSubstr(lang::LinkErrorMessage(3, 249)));
+    const QString errors = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(errors.count(lang::LinkErrorMessage(3, 249)), 1) << errors.toStdString();
     EXPECT_TRUE(EncodeImage(LoadImage(File("backup.wex").toStdString())) == backup);
 }
 
