@@ -22,39 +22,41 @@ const lang::SerialTexts& kTexts = lang::Serial(lang::English);
 constexpr int kBackMs = 3 * kPortRetryMs;
 
 // The adapter is reached through a link of its own, as a USB adapter keeps its name when it
-// comes back; the controller behind it is a new zlsim each time.
+// comes back; zlsim pulls it out and plugs it in again.
 class PortBack : public testing::Test {
 protected:
     QString Device() const { return dir_.filePath("ttyUSB0"); }
-    std::unique_ptr<ZlsimProcess> Plug() {
-        return std::make_unique<ZlsimProcess>(QStringList{"--interval", "50", "--link", Device()});
-    }
     bool RunUntil(LinkRig& rig, const std::function<bool()>& done, int ms) {
         QElapsedTimer clock;
         clock.start();
         return RunLinkUntil(rig.Link(), [&] { return done() || clock.elapsed() > ms; }, ms) && done();
+    }
+    static void Unplug(ZlsimProcess& zlsim, int ms) {
+        zlsim.Command("unplug " + QString::number(ms));
+        ASSERT_TRUE(zlsim.WaitForLine("unplugged"));
     }
 
 private:
     QTemporaryDir dir_;
 };
 
+// Longer away than one try: the port is tried while away, and taken up again when it is back,
+// the controller still holding what it was programmed with.
 TEST_F(PortBack, APulledPortIsReopenedWhenItComesBack) {
-    auto zlsim = Plug();
+    ZlsimProcess zlsim({"--interval", "50", "--link", Device()});
     LinkRig rig(Device().toStdString(), 4);
-    ASSERT_TRUE(rig.WaitForStatus(1));
+    rig.config.image.Transmitter(1).IDCode = 4321;
+    ASSERT_EQ(rig.Program(), "");
 
-    zlsim->Quit();
+    Unplug(zlsim, kPortRetryMs + 1000);
     ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Engine().PortOpen(); }, 5000));
     EXPECT_EQ(rig.view.panel, kTexts.PortDisconnected);
     EXPECT_EQ(rig.view.color, PanelColor::Yellow);
     EXPECT_FALSE(rig.view.commandsEnabled);
     EXPECT_EQ(rig.Engine().ZLVersion(), "");
-    // Tried again while it is away, without a word beyond the panel.
-    EXPECT_FALSE(RunUntil(rig, [&] { return rig.Engine().PortOpen(); }, kPortRetryMs + 500));
+    EXPECT_FALSE(RunUntil(rig, [&] { return rig.Engine().PortOpen(); }, kPortRetryMs + 200));
     EXPECT_EQ(rig.view.panel, kTexts.PortDisconnected);
 
-    zlsim = Plug();
     std::vector<std::string> panels;
     ASSERT_TRUE(RunUntil(
         rig,
@@ -68,23 +70,22 @@ TEST_F(PortBack, APulledPortIsReopenedWhenItComesBack) {
     EXPECT_EQ(rig.Engine().ZLVersion(), "111.240B");
     EXPECT_TRUE(rig.view.errors.empty());
     EXPECT_EQ(rig.view.beeps, 0);
-    EXPECT_EQ(rig.Read(), "");
+    ASSERT_EQ(rig.Read(), "");
+    EXPECT_EQ(rig.config.image.Transmitter(1).IDCode, 4321);
 }
 
 // A read under way when the port goes: it ends with one error, and the port still comes back.
 TEST_F(PortBack, AReadCutOffEndsOnceAndThePortComesBack) {
-    auto zlsim = std::make_unique<ZlsimProcess>(
-        QStringList{"--interval", "50", "--link", Device(), "--fill", "500", "--delay", "400"});
+    ZlsimProcess zlsim({"--interval", "50", "--link", Device(), "--fill", "500", "--delay", "400"});
     LinkRig rig(Device().toStdString(), 4);
     ASSERT_TRUE(rig.WaitForStatus(1));
     rig.Engine().StartReading();
     ASSERT_TRUE(RunUntil(rig, [&] { return rig.Engine().ProgressCount() > 0; }, 5000));
 
-    zlsim->Quit();
+    Unplug(zlsim, 200);
     ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Engine().PortOpen(); }, 5000));
     EXPECT_EQ(rig.Engine().operation(), Operation::Idle);
     EXPECT_FALSE(rig.view.busy);
-    zlsim = Plug();
     ASSERT_TRUE(RunUntil(rig, [&] { return rig.view.commandsEnabled; }, kBackMs));
     EXPECT_EQ(rig.view.errors, std::vector<std::string>{LinkErrorText(lang::English, LinkErrorCode::NoAnswer)});
 }
@@ -98,7 +99,7 @@ TEST_F(PortBack, WexcliSaysOnceThatThePortWentAway) {
     ASSERT_FALSE(cli.waitForFinished(500));
     QElapsedTimer clock;
     clock.start();
-    zlsim.Quit();
+    Unplug(zlsim, 60'000);
     ASSERT_TRUE(cli.waitForFinished(10'000));
 
     EXPECT_LT(clock.elapsed(), 2 * kPortRetryMs) << "wexcli waited on a port that had gone";
