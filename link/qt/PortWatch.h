@@ -38,7 +38,6 @@ public:
     // Starts trying after a failure that may pass; a refused port is left alone.
     void After(const OpenFailure& failure);
     void Stop() { timer_.stop(); }
-    bool Watching() const { return timer_.isActive(); }
 
 private:
     QTimer timer_;

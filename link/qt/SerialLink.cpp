@@ -139,7 +139,7 @@ void SerialLink::PortLost() {
     if (!engine_.PortOpen()) return;  // closed meanwhile
     engine_.SetPortTrouble(PortTrouble::Disconnected);
     Close(false);
-    watch_.After({});
+    watch_.After({OpenFailure::Kind::NotThere, {}, {}});
     emit LinkEvent();
 }
 

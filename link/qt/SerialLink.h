@@ -27,7 +27,6 @@ public:
 
     // Opens COM n of the CablePort setting; false when no port is chosen or it cannot be opened.
     bool OpenPort();
-    bool Reopening() const { return watch_.Watching(); }
     void ClosePort();
     // The port menu: n = 1..4 or 0 for none. Stores the choice and reopens.
     void SelectPort(int n);
