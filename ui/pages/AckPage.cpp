@@ -1,0 +1,114 @@
+#include "ui/pages/AckPage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/Wexeditq.h"
+#include "lang/Wexlang.h"
+#include "ui/pages/ParameterPage.h"
+#include "ui/pages/TableGrid.h"
+#include "widgets/Named.h"
+
+namespace wex {
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+bool TeleQuitOn(const TIOBuffer& image) { return image.TeleQuitEnabled == 1; }
+
+std::int16_t Entry(const TIOBuffer& image, int row) { return image.QuitTransmitters.at(static_cast<std::size_t>(row - 1)); }
+
+constexpr int kCodeWidth = 389;
+
+// While acknowledgement transmitters are off every cell is empty; the codes stay in the image.
+TableGridModel* QuittanceGridModel(const Configuration& config, const ProgramSettings& settings) {
+    return new TableGridModel(
+        {{[&config, &settings] {
+              return TeleQuitOn(config.image) ? Text(lang::Main(settings.Lang).HeaderRadioId) : QString();
+          },
+          [&config](int row) {
+              const std::int16_t code = Entry(config.image, row);
+              return TeleQuitOn(config.image) && code != kEmptyCode ? QString::number(code) : QString();
+          },
+          kCodeWidth}},
+        [&config](int row) { return TeleQuitOn(config.image) ? QString::number(row) : QString(); });
+}
+
+}  // namespace
+
+AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& prompter, QWidget* parent)
+    : TablePage("AckPage", config, settings, prompter, parent),
+      AckByAckTxLabel(Named<QLabel>("AckByAckTxLabel", this)),
+      TeleQCombo(Named<QComboBox>("TeleQCombo", this)),
+      QuittanceGrid(new TableGrid("QuittanceGrid", QuittanceGridModel(config, settings), 45, this)),
+      QuiEditButton(Named<QPushButton>("QuiEditButton", this)),
+      QuiDelButton(Named<QPushButton>("QuiDelButton", this)) {
+    AckByAckTxLabel->setGeometry(8, 12, 300, 22);
+    TeleQCombo->setGeometry(312, 10, 80, 24);
+    QuittanceGrid->setGeometry(8, 44, 455, 360);
+    QuittanceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QuiEditButton->setGeometry(474, 44, 88, 28);
+    QuiDelButton->setGeometry(474, 80, 88, 28);
+    connect(TeleQCombo, &QComboBox::activated, this, &AckPage::TeleQComboChange);
+    connect(QuiEditButton, &QPushButton::clicked, this, &AckPage::QuiEditButtonClick);
+    connect(QuiDelButton, &QPushButton::clicked, this, &AckPage::QuiDelButtonClick);
+    connect(QuittanceGrid, &QAbstractItemView::doubleClicked, this, &AckPage::QuiEditButtonClick);
+    // A click or a key that moves to another row.
+    connect(QuittanceGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AckPage::QuittanceGridClick);
+}
+
+void AckPage::ApplyLanguage() {
+    const lang::MainTexts& texts = lang::Main(Lang());
+    AckByAckTxLabel->setText(Text(texts.AckByAckTxLabel));
+    FillNoYesCombo(TeleQCombo, Lang());
+}
+
+// A stored value other than 0 and 1 selects no item and leaves the grid off.
+void AckPage::Display() {
+    const lang::MainTexts& texts = lang::Main(Lang());
+    const TIOBuffer& image = config_.image;
+    TeleQCombo->setCurrentIndex(image.TeleQuitEnabled <= 1 ? image.TeleQuitEnabled : -1);
+    QuiEditButton->setText(Text(texts.ButtonEdit));
+    QuiDelButton->setText(Text(texts.ButtonDelete));
+    const bool on = TeleQuitOn(image);
+    QuittanceGrid->setEnabled(on);
+    QPalette palette = QuittanceGrid->palette();
+    palette.setColor(QPalette::Base, on ? QuittanceGrid->style()->standardPalette().color(QPalette::Base)
+                                        : QColor(192, 192, 192));
+    QuittanceGrid->setPalette(palette);
+    QuittanceGrid->Redraw(kQuitTransmitterCount);
+    QuiEditButton->setEnabled(on);
+    QuiDelButton->setEnabled(on && SelectedUsed());
+}
+
+void AckPage::TeleQComboChange(int index) {
+    ChangeAndRedisplay(StepCaption(AckByAckTxLabel),
+                       [index](TIOBuffer& image) { image.TeleQuitEnabled = static_cast<std::uint8_t>(index); });
+}
+
+void AckPage::QuiEditButtonClick() {
+    const int row = QuittanceGrid->Row();
+    if (row < 1 || !TeleQuitOn(config_.image)) return;
+    EditQuitTransmitter(this, config_, row, Lang(), prompter_, Hints());
+    emit EditorClosed();
+}
+
+void AckPage::QuiDelButtonClick() {
+    const int row = QuittanceGrid->Row();
+    const lang::EditorTexts& texts = lang::Editors(Lang());
+    if (!SelectedUsed() || !ConfirmDelete(texts.EditQuittanceCaption, row)) return;
+    // The step names the entry, as the deletion of a transmitter does.
+    ChangeAndRedisplay(DeleteStep(texts.DuplicateAckTransmitter, row),
+                       [row](TIOBuffer& image) { image.QuitTransmitters.at(static_cast<std::size_t>(row - 1)) = kEmptyCode; });
+}
+
+void AckPage::QuittanceGridClick() { QuiDelButton->setEnabled(TeleQuitOn(config_.image) && SelectedUsed()); }
+
+bool AckPage::SelectedUsed() const {
+    const int row = QuittanceGrid->Row();
+    return row >= 1 && Entry(config_.image, row) != kEmptyCode;
+}
+
+}  // namespace wex

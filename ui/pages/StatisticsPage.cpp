@@ -1,0 +1,221 @@
+#include "ui/pages/StatisticsPage.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <array>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "widgets/Named.h"
+#include "model/DayTime.h"
+#include "lang/Wexlang.h"
+#include "lang/WexlangTransmitters.h"
+#include "model/RadioCode.h"
+
+namespace wex {
+namespace {
+
+constexpr int kPictureSize = 56;
+
+// The program's mark: the controller's initials on a blue tile.
+QPixmap Mark() {
+    QPixmap pixmap(kPictureSize, kPictureSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 84, 147));
+    painter.drawRoundedRect(pixmap.rect().adjusted(1, 1, -1, -1), 8, 8);
+    QFont font("Arial", 20, QFont::Bold);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, "ZL");
+    return pixmap;
+}
+
+QString StampText(double date, double time, bool usDates) {
+    return QString::fromStdString(FormatDate(date, usDates) + " " + FormatTimeHM(time));
+}
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct TableCounts {
+    std::array<int, 3> types{};  // K52/K54, fire, R27
+    int active = 0;
+    int inactive = 0;
+    int quit = 0;
+};
+
+// Acknowledgement transmitters count only while they are switched on.
+TableCounts CountTables(const TIOBuffer& image) {
+    TableCounts counts;
+    for (const TransmitterRecord& entry : image.Transmitters) {
+        if (const std::optional<TypedCode> typed = TransmitterType(entry.IDCode))
+            ++counts.types[static_cast<std::size_t>(typed->type)];
+    }
+    counts.active = static_cast<int>(std::count(image.Slaves.begin(), image.Slaves.end(), 1));
+    counts.inactive = static_cast<int>(std::count(image.Slaves.begin(), image.Slaves.end(), 3));
+    if (image.TeleQuitEnabled == 1)
+        counts.quit = static_cast<int>(kQuitTransmitterCount -
+                                       std::count(image.QuitTransmitters.begin(), image.QuitTransmitters.end(), kEmptyCode));
+    return counts;
+}
+
+QLabel* Counter(const char* name, QWidget* parent) {
+    auto* label = Named<QLabel>(name, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* Heading(const char* name, QWidget* parent) {
+    auto* label = Named<QLabel>(name, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+StatisticsPage::StatisticsPage(QWidget* parent)
+    : QWidget(parent),
+      StatsGroup(Named<QGroupBox>("StatsGroup", this)),
+      TXLabel(Heading("TXLabel", StatsGroup)),
+      K53Label(Named<QLabel>("K53Label", "K52/K54", StatsGroup)),
+      K53Stats(Counter("K53Stats", StatsGroup)),
+      FeuLabel(Named<QLabel>("FeuLabel", StatsGroup)),
+      FeuStats(Counter("FeuStats", StatsGroup)),
+      R26Label(Named<QLabel>("R26Label", "R27", StatsGroup)),
+      R26Stats(Counter("R26Stats", StatsGroup)),
+      TotalLabel(Named<QLabel>("TotalLabel", StatsGroup)),
+      TotalStats(Counter("TotalStats", StatsGroup)),
+      SlLabel(Heading("SlLabel", StatsGroup)),
+      ActLabel(Named<QLabel>("ActLabel", StatsGroup)),
+      ActStats(Counter("ActStats", StatsGroup)),
+      InaLabel(Named<QLabel>("InaLabel", StatsGroup)),
+      InaStats(Counter("InaStats", StatsGroup)),
+      QuitLabel(Heading("QuitLabel", StatsGroup)),
+      PreLabel(Named<QLabel>("PreLabel", StatsGroup)),
+      QuitStats(Counter("QuitStats", StatsGroup)),
+      DateGroup(Named<QGroupBox>("DateGroup", this)),
+      ModLabel(Named<QLabel>("ModLabel", DateGroup)),
+      ModLabelData(Named<QLabel>("ModLabelData", DateGroup)),
+      ProgLabel(Named<QLabel>("ProgLabel", DateGroup)),
+      ProgLabelData(Named<QLabel>("ProgLabelData", DateGroup)),
+      ZLVersionGroup(Named<QGroupBox>("ZLVersionGroup", this)),
+      ZLVersionLabel(Named<QLabel>("ZLVersionLabel", ZLVersionGroup)),
+      NoteButton(Named<QPushButton>("NoteButton", this)),
+      Image1(Named<QLabel>("Image1", this)) {
+    setObjectName("StatisticsPage");
+    BuildStatsGroup();
+    DateGroup->setGeometry(350, 8, 310, 90);
+    auto* dates = new QGridLayout(DateGroup);
+    dates->addWidget(ModLabel, 0, 0);
+    dates->addWidget(ModLabelData, 0, 1);
+    dates->addWidget(ProgLabel, 1, 0);
+    dates->addWidget(ProgLabelData, 1, 1);
+    dates->setColumnStretch(1, 1);
+
+    ZLVersionGroup->setGeometry(350, 108, 310, 56);
+    (new QVBoxLayout(ZLVersionGroup))->addWidget(ZLVersionLabel);
+
+    NoteButton->setGeometry(350, 178, 120, 28);
+    Image1->setGeometry(350 + 310 - kPictureSize, 178, kPictureSize, kPictureSize);
+    Image1->setPixmap(Mark());
+    Image1->installEventFilter(this);
+}
+
+// Each heading stands above its counters, which are indented under it.
+void StatisticsPage::BuildStatsGroup() {
+    StatsGroup->setGeometry(8, 8, 320, 240);
+    auto* grid = new QGridLayout(StatsGroup);
+    int row = 0;
+    const auto heading = [&](QLabel* label) { grid->addWidget(label, row++, 0, 1, 3); };
+    const auto counter = [&](QLabel* label, QLabel* value) {
+        grid->addWidget(label, row, 1);
+        grid->addWidget(value, row++, 2);
+    };
+    heading(TXLabel);
+    counter(K53Label, K53Stats);
+    counter(FeuLabel, FeuStats);
+    counter(R26Label, R26Stats);
+    counter(TotalLabel, TotalStats);
+    heading(SlLabel);
+    counter(ActLabel, ActStats);
+    counter(InaLabel, InaStats);
+    heading(QuitLabel);
+    counter(PreLabel, QuitStats);
+    grid->setColumnMinimumWidth(0, 16);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(2, 48);
+    grid->setRowStretch(row, 1);
+}
+
+void StatisticsPage::DisplayCounters(int lang, const TIOBuffer& image) {
+    const lang::MainTexts& texts = lang::Main(lang);
+    StatsGroup->setTitle(Text(texts.StatsGroup));
+    TXLabel->setText(Text(texts.TXLabel));
+    FeuLabel->setText(Text(lang::TransmitterTypeName(lang, kTypeFire)));
+    TotalLabel->setText(Text(texts.TotalLabel));
+    SlLabel->setText(Text(texts.SlLabel));
+    ActLabel->setText(Text(texts.SlaveActive) + ":");
+    InaLabel->setText(Text(texts.SlaveInactive) + ":");
+    QuitLabel->setText(Text(texts.QuitLabel));
+    PreLabel->setText(Text(texts.PreLabel));
+
+    const TableCounts counts = CountTables(image);
+    K53Stats->setNum(counts.types[kTypeK52]);
+    FeuStats->setNum(counts.types[kTypeFire]);
+    R26Stats->setNum(counts.types[kTypeR27]);
+    TotalStats->setNum(counts.types[0] + counts.types[1] + counts.types[2]);
+    ActStats->setNum(counts.active);
+    InaStats->setNum(counts.inactive);
+    QuitStats->setNum(counts.quit);
+}
+
+void StatisticsPage::ApplyLanguage(int lang) {
+    const lang::MainTexts& texts = lang::Main(lang);
+    DateGroup->setTitle(texts.DateGroup);
+    ModLabel->setText(texts.ModLabel);
+    ProgLabel->setText(texts.ProgLabel);
+}
+
+void StatisticsPage::DisplayNoteButton(int lang) { NoteButton->setText(lang::Main(lang).NoteButton); }
+
+void StatisticsPage::DisplayDates(const TIOBuffer& image) {
+    if (image.ModificationDate == 0) ModLabelData->clear();
+    if (image.ProgrammingDate == 0) ProgLabelData->clear();
+}
+
+void StatisticsPage::DisplayVersion(int lang, const std::string& zlVersion) {
+    const lang::AboutTexts& texts = lang::About(lang);
+    ZLVersionGroup->setTitle(texts.ZorvalinkVersion);
+    ZLVersionLabel->setText(zlVersion.empty() ? QString(texts.Unknown) : QString::fromStdString(zlVersion));
+}
+
+void StatisticsPage::ShowModified(const TIOBuffer& image, bool usDates) {
+    if (image.ModificationDate != 0)
+        ModLabelData->setText(StampText(image.ModificationDate, image.ModificationTime, usDates));
+}
+
+void StatisticsPage::ShowProgrammed(const TIOBuffer& image, bool usDates) {
+    if (image.ProgrammingDate != 0)
+        ProgLabelData->setText(StampText(image.ProgrammingDate, image.ProgrammingTime, usDates));
+}
+
+void StatisticsPage::ClearDates() {
+    ModLabelData->clear();
+    ProgLabelData->clear();
+}
+
+bool StatisticsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) emit Image1DblClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace wex

@@ -1,0 +1,119 @@
+#include "ui/pages/TableGrid.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+#include <utility>
+
+#include "widgets/Named.h"
+
+namespace wex {
+namespace {
+
+constexpr int kRowHeight = 24;
+
+// Finding a standard icon reads the system's icon theme, which takes longer than building a whole
+// page; the buttons stand on pages shown later, so each takes its picture when first shown.
+class ArrowButton : public QPushButton {
+public:
+    ArrowButton(QStyle::StandardPixmap arrow, QWidget* parent) : QPushButton(parent), arrow_(arrow) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (icon().isNull()) setIcon(style()->standardIcon(arrow_));
+        QPushButton::showEvent(event);
+    }
+
+private:
+    QStyle::StandardPixmap arrow_;
+};
+
+}  // namespace
+
+QPushButton* EndOfListButton(const char* name, bool top, QWidget* parent) {
+    auto* button = Named<ArrowButton>(name, top ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown, parent);
+    button->setFixedSize(32, 32);
+    return button;
+}
+
+TableGridModel::TableGridModel(std::vector<GridColumn> columns, std::function<QString(int row)> rowCaption,
+                               QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns)), rowCaption_(std::move(rowCaption)) {}
+
+// Rows are added or taken away at the end, so the view keeps its column widths and selection.
+void TableGridModel::Redraw(int rows) {
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+}
+
+int TableGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int TableGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(columns_.size()); }
+
+QVariant TableGridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return columns_.at(static_cast<std::size_t>(index.column())).cell(index.row() + 1);
+}
+
+QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return columns_.at(static_cast<std::size_t>(section)).caption();
+    return rowCaption_ ? rowCaption_(section + 1) : QString::number(section + 1);
+}
+
+TableGrid::TableGrid(const char* name, TableGridModel* model, int numberWidth, QWidget* parent)
+    : QTableView(parent), model_(model) {
+    setObjectName(name);
+    model->setParent(this);
+    setModel(model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setFixedWidth(numberWidth);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    for (int column = 0; const GridColumn& each : model->Columns()) setColumnWidth(column++, each.width);
+}
+
+int TableGrid::Row() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void TableGrid::SelectRow(int row) {
+    if (SetCurrentRow(row)) scrollTo(currentIndex());
+}
+
+// The view stays where the user scrolled it.
+void TableGrid::Redraw(int rows) {
+    const int row = Row();
+    model_->Redraw(rows);
+    SetCurrentRow(std::clamp(row, std::min(rows, 1), rows));
+}
+
+bool TableGrid::SetCurrentRow(int row) {
+    if (row < 1 || row > model_->rowCount()) return false;
+    const QModelIndex target = model_->index(row - 1, std::max(currentIndex().column(), 0));
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return true;
+}
+
+}  // namespace wex

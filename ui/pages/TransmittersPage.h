@@ -1,0 +1,70 @@
+#pragma once
+// The transmitter table page: TXGrid, its pop-up menu EditPopup, the New, Edit and Delete buttons
+// and the arrows to the ends of the list.
+#include "ui/pages/TablePage.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace wex {
+
+class TableGrid;
+
+class TransmittersPage : public TablePage {
+    Q_OBJECT
+public:
+    TransmittersPage(Configuration& config, ProgramSettings& settings, Prompter& prompter, QWidget* parent = nullptr);
+
+    // Headers, cells, captions and button enabling from the image, in the interface language.
+    void Display();
+    // The widths of grid columns 1 to 6 into the settings.
+    void StoreColumnWidths();
+
+    TableGrid* TXGrid;
+    QPushButton* NewTxButton;
+    QPushButton* EditButton;
+    QPushButton* DelButton;
+    QPushButton* UpButton;
+    QPushButton* DownButton;
+    QMenu* EditPopup;
+    QAction* NewPopup;
+    QAction* EditTXPopup;
+    QAction* InsertPopup;
+    QAction* DelTXpopup;
+    QAction* CompactPopup;
+    QAction* SortNoPopup;
+    QAction* SortIDPopup;
+    QAction* SortGrpPopup;
+    QAction* ColSizePopup;
+
+public slots:
+    void NewTxButtonClick();
+    void EditButtonClick();
+    void DelButtonClick();
+    void InsertPopupClick();
+    void CompactPopupClick();
+    void SortNoPopupClick();
+    void SortIDPopupClick();
+    void SortGrpPopupClick();
+    void ColSizePopupClick();
+    void UpButtonClick();
+    void DownButtonClick();
+    void EditPopupPopup();                     // captions and enabling as the menu opens
+    void TXGridRowMoved(int from, int to);     // rows 1-based, as dragged in the number column
+
+private:
+    void BuildPopup();
+    int Rows() const;  // transmitters shown: the configured number
+    bool SelectedUsed() const;
+    void EnableButtons();
+    void OpenEditor(int row);
+    void RunTableOperation(const char* caption, const std::function<void(TIOBuffer&)>& operation);
+    const char* SortNoCaption() const;
+    void ApplyColumnWidths();
+    void SectionMoved(int logical, int oldVisual, int newVisual);
+
+    bool revertingMove_ = false;
+};
+
+}  // namespace wex
