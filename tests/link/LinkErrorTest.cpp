@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "tests/link/LinkTestSupport.h"
@@ -32,6 +33,7 @@ const Fault kReadFault{248, "Wrong Data",
                        [](LinkEngine& e) { e.BytesArrived(ControllerFrame(112, {{0x51, {1}}, {0x69, {0}}})); }};
 
 enum class Phase { Reading, Programming };
+void PrintTo(Phase p, std::ostream* os) { *os << (p == Phase::Reading ? "reading" : "programming"); }
 
 class PhaseTest : public LinkTest {
 protected:
