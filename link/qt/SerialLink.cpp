@@ -97,9 +97,9 @@ void SerialLink::Close(bool drain) {
 
 void SerialLink::SelectPort(int n) {
     settings_.CablePort = n;
-    ClosePort();
+    if (engine_.PortOpen()) ClosePort();
     engine_.SetPortTrouble(PortTrouble::NotResponding);
-    OpenPort();
+    OpenPort();  // which stops trying the port chosen before
     engine_.ShowLinkStatus(PanelEvent::Refresh);
 }
 
