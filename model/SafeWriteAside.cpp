@@ -1,0 +1,81 @@
+#include "model/SafeWriteAside.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "model/NativeFile.h"
+#include "model/SafeWrite.h"
+#include "model/Settings.h"
+#include "model/Utf8Path.h"
+
+namespace wex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The copy starts with the file's name, so that it is never put back into another file.
+constexpr std::string_view kHeading = "Wex: previous content of ";
+
+std::string TargetText(const fs::path& target) { return PathKey(Utf8OfPath(target).value_or("")); }
+
+// One copy per file at a time, named by a hash of its path (64-bit FNV-1a).
+fs::path AsideName(const fs::path& target) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : TargetText(target)) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char name[40];
+    std::snprintf(name, sizeof name, "InPlace-%016llx.sav", static_cast<unsigned long long>(hash));
+    return PathOf(SettingsFolder()) / name;
+}
+
+// Only the last level of the settings folder is made, as the settings themselves do.
+std::error_code EnsureSettingsFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) fs::create_directory(folder, ec);
+    return ec;
+}
+
+}  // namespace
+
+std::error_code PutAside(const fs::path& target, std::string_view previous) {
+    const fs::path aside = AsideName(target);
+    if (std::error_code ec = EnsureSettingsFolder(aside.parent_path())) return ec;
+    fs::path temporary = aside;
+    temporary += ".~" + std::to_string(std::random_device{}() % 1000000u) + ".tmp";
+    std::error_code ec;
+    NativeFile copy = NativeFile::CreateNew(temporary, true, ec);
+    if (ec) return ec;
+    ec = copy.Overwrite(std::string(kHeading) + TargetText(target) + '\n' + std::string(previous));
+    if (!ec) ec = copy.SyncToDisk();
+    if (const std::error_code closed = copy.Close(); !ec) ec = closed;
+    // Under its own name only once it is whole: a copy cut short is never put back.
+    if (!ec) fs::rename(temporary, aside, ec);
+    std::error_code ignored;
+    if (ec) fs::remove(temporary, ignored);
+    return ec;
+}
+
+void RemoveAside(const fs::path& target) {
+    std::error_code ignored;
+    fs::remove(AsideName(target), ignored);
+}
+
+void RestoreInterruptedWrite(const std::string& path) {
+    std::error_code ec;
+    const fs::path target = SaveTarget(path, ec);
+    if (ec) return;
+    const fs::path aside = AsideName(target);
+    NativeFile copy = NativeFile::OpenForReading(aside, ec);
+    std::string content;
+    if (ec || copy.ReadAll(content)) return;
+    copy.Close();
+    const std::string heading = std::string(kHeading) + TargetText(target) + '\n';
+    if (!content.starts_with(heading)) return;
+    NativeFile file = NativeFile::OpenExisting(target, ec);
+    if (ec || file.Overwrite(std::string_view(content).substr(heading.size())) || file.SyncToDisk() || file.Close())
+        return;
+    fs::remove(aside, ec);
+}
+
+}  // namespace wex
