@@ -63,7 +63,7 @@ protected:
     ~FilesTest() override { std::filesystem::remove_all(dir_); }
 
     // UTF-8, as every path of the program.
-    std::string Path(const std::string& name) const { return *Utf8OfPath(dir_) + "/" + name; }
+    std::string Path(const std::string& name) const { return *Utf8OfPath(dir_) + kPathSeparator + name; }
     std::string Write(const std::string& name, const Bytes& bytes) const {
         WriteBytes(PathOf(Path(name)), bytes);
         return Path(name);
