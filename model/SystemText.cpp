@@ -11,10 +11,16 @@
 namespace wex {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// A lone surrogate in the three bytes UTF-8 would give it (ED A0..BF 80..BF); 0 for anything else.
+std::size_t DecodeSurrogate(std::string_view text, std::size_t i, char32_t& cp) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    if (i + 3 > text.size() || byte(0) != 0xED || (byte(1) & 0xE0) != 0xA0 || (byte(2) & 0xC0) != 0x80) return 0;
+    cp = 0xD000 | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    return 3;
+}
 
 }  // namespace
 
@@ -45,8 +51,6 @@ std::string Utf16ToUtf8(std::u16string_view units) {
         char32_t cp = units[i];
         if (IsHighSurrogate(units[i]) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]))
             cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
-        else if (IsHighSurrogate(units[i]) || IsLowSurrogate(units[i]))
-            cp = kReplacement;
         AppendUtf8(out, cp);
     }
     return out;
@@ -57,7 +61,8 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        const std::size_t length = DecodeUtf8(text, i, cp);
+        std::size_t length = DecodeUtf8(text, i, cp);
+        if (length == 0) length = DecodeSurrogate(text, i, cp);
         if (length == 0) DecodeUtf8(Cp1252ToUtf8(text.substr(i, 1)), 0, cp);
         i += length ? length : 1;
         if (cp < 0x10000) {

@@ -14,9 +14,10 @@ std::string SystemTextToUtf8(std::string_view bytes);
 // nullopt when the text holds a character the ANSI code page has no form for (Windows only).
 std::optional<std::string> Utf8ToSystemText(std::string_view text);
 
-// A lone surrogate becomes U+FFFD.
+// A lone surrogate (a damaged file) keeps the three bytes UTF-8 would give it, so that the file
+// comes back unit for unit.
 std::string Utf16ToUtf8(std::u16string_view units);
-// Malformed bytes are taken as Windows-1252.
+// Reads such a surrogate back; other malformed bytes are taken as Windows-1252.
 std::u16string Utf8ToUtf16(std::string_view text);
 
 }  // namespace wex

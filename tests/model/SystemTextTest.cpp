@@ -40,13 +40,14 @@ TEST(SystemText, Utf16BothWays) {
         {u"\u6771\u4EAC", "\u6771\u4EAC"},
         {u"\U0001F3E5 ward", "\U0001F3E5 ward"},  // a surrogate pair
         {std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+        // a damaged file: lone surrogates come back as they were
+        {std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDFFF)}, "a\xED\xA0\x80" "b\xED\xBF\xBF"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf16ToUtf8(c.units), c.utf8);
         EXPECT_EQ(Utf8ToUtf16(c.utf8), c.units);
     }
-    // A lone surrogate has no character; a byte that is no UTF-8 is taken as Windows-1252.
-    EXPECT_EQ(Utf16ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)}), "a\uFFFDb\uFFFD");
+    // A byte that is no UTF-8 is taken as Windows-1252.
     EXPECT_EQ(Utf8ToUtf16("Caf\xE9 \u0141"), u"Caf\u00E9 \u0141");
 }
 
