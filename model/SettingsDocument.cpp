@@ -94,9 +94,10 @@ SettingsDocument::SettingsDocument(std::string_view bytes) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t newline = text.find('\n', start);
         const std::size_t end = newline == std::string::npos ? text.size() : newline;
-        const bool crlf = end > start && newline != std::string::npos && text[end - 1] == '\r';
-        lines_.push_back({text.substr(start, end - start - (crlf ? 1 : 0)),
-                          newline == std::string::npos ? "" : crlf ? "\r\n" : "\n"});
+        // A CR before the LF, or at the very end of the file, ends the line with it.
+        const bool cr = end > start && text[end - 1] == '\r';
+        lines_.push_back({text.substr(start, end - start - (cr ? 1 : 0)),
+                          std::string(cr ? "\r" : "") + (newline == std::string::npos ? "" : "\n")});
         start = end + 1;
     }
 #ifdef _WIN32
@@ -126,7 +127,7 @@ void SettingsDocument::Set(std::string_view section, std::string_view key, std::
     }
     std::optional<Range> range = FindSection(section);
     if (!range) {
-        if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = NewLineEnd();
+        if (!lines_.empty()) EndLine(lines_.back());
         if (!lines_.empty() && !Trimmed(lines_.back().text).empty()) lines_.push_back({"", NewLineEnd()});
         lines_.push_back({"[" + std::string(section) + "]", NewLineEnd()});
         range = Range{lines_.size(), lines_.size()};
@@ -148,7 +149,7 @@ void SettingsDocument::Set(std::string_view section, std::string_view key, std::
         lines_[*first].text = std::string(KeyOf(lines_[*first].text)->key) + "=" + stored;
         return;
     }
-    if (lines_[last - 1].end.empty()) lines_[last - 1].end = NewLineEnd();
+    EndLine(lines_[last - 1]);
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(last), {std::string(key) + "=" + stored, NewLineEnd()});
 }
 
@@ -193,9 +194,16 @@ void SettingsDocument::ToUtf16() {
     form_ = Form::Utf16LE;
 }
 
+// The file's own line end, else the system's.
 std::string SettingsDocument::NewLineEnd() const {
-    const auto ended = std::find_if(lines_.begin(), lines_.end(), [](const Line& line) { return !line.end.empty(); });
+    const auto ended = std::find_if(lines_.begin(), lines_.end(), [](const Line& line) { return line.end.ends_with('\n'); });
     return ended != lines_.end() ? ended->end : kSystemLineEnd;
+}
+
+// The last line of a file may lack its end, or its LF, before a line is put after it.
+void SettingsDocument::EndLine(Line& line) const {
+    if (line.end.empty()) line.end = NewLineEnd();
+    if (line.end == "\r") line.end = "\r\n";
 }
 
 }  // namespace wex

@@ -31,7 +31,7 @@ private:
     enum class Form { Plain, Utf8Marked, Utf16LE, Utf16BE };
     struct Line {
         std::string text;  // in the file's bytes, or UTF-8 for a UTF-16 file
-        std::string end;   // "\r\n", "\n", or empty for a last line without one
+        std::string end;   // "\r\n" or "\n"; for the last line also "\r" or nothing
     };
     struct Range {
         std::size_t begin, end;  // the lines of a section after its heading
@@ -41,6 +41,7 @@ private:
     std::string Decoded(std::string_view text) const;
     void ToUtf16();
     std::string NewLineEnd() const;
+    void EndLine(Line& line) const;
 
     Form form_ = Form::Plain;
     std::vector<Line> lines_;
