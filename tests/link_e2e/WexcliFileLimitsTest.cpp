@@ -32,15 +32,19 @@ std::string ReadText(const std::string& path) {
 
 TEST(WexcliFileLimits, PipeGivenAsAFileIsRefusedAtOnce) {
     QTemporaryDir dir;
-    const std::string pipe = dir.filePath("pipe.wex").toStdString();
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: opening it to read would wait
-    const QString out = dir.filePath("out.wex");
-    for (const QStringList& args : {QStringList{"dump", QString::fromStdString(pipe)},
-                                    QStringList{"convert", QString::fromStdString(pipe), out}}) {
+    const QString pipe = dir.filePath("pipe"), in = dir.filePath("in.wex"), out = dir.filePath("out.wex");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);  // nobody writes it: opening it would wait
+    SaveImage(TIOBuffer{}, in.toStdString());
+    const QStringList commands[] = {
+        {"dump", pipe},
+        {"convert", pipe, out},
+        {"import-csv", in, pipe, out},
+    };
+    for (const QStringList& args : commands) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const CliResult result = RunWexcli(args);
         EXPECT_EQ(result.code, 3);
-        EXPECT_EQ(result.errors, "wexcli: " + pipe + ": Not a regular file\n");
+        EXPECT_EQ(result.errors, "wexcli: " + pipe.toStdString() + ": Not a regular file\n");
     }
     EXPECT_FALSE(QFileInfo::exists(out));
 }
