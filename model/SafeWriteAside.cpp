@@ -20,12 +20,15 @@ constexpr std::string_view kHeading = "Wex: previous content of ";
 
 std::string TargetText(const fs::path& target) { return PathKey(Utf8OfPath(target).value_or("")); }
 
+constexpr std::string_view kAsidePrefix = "InPlace-", kAsideSuffix = ".sav";
+
 // One copy per file at a time, named by a hash of its path (64-bit FNV-1a).
 fs::path AsideName(const fs::path& target) {
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : TargetText(target)) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     char name[40];
-    std::snprintf(name, sizeof name, "InPlace-%016llx.sav", static_cast<unsigned long long>(hash));
+    std::snprintf(name, sizeof name, "%s%016llx%s", kAsidePrefix.data(), static_cast<unsigned long long>(hash),
+                  kAsideSuffix.data());
     return PathOf(SettingsFolder()) / name;
 }
 
@@ -76,6 +79,21 @@ void RestoreInterruptedWrite(const std::string& path) {
     if (ec || file.Overwrite(std::string_view(content).substr(heading.size())) || file.SyncToDisk() || file.Close())
         return;
     fs::remove(aside, ec);
+}
+
+void RestoreInterruptedWrites() {
+    std::error_code ec;
+    for (fs::directory_iterator it(PathOf(SettingsFolder()), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8OfPath(it->path().filename()).value_or("");
+        if (!name.starts_with(kAsidePrefix) || !name.ends_with(kAsideSuffix)) continue;
+        std::string heading;
+        NativeFile copy = NativeFile::OpenForReading(it->path(), ec);
+        if (!ec) ec = copy.ReadAll(heading, kHeading.size() + 4096);
+        const std::size_t newline = heading.find('\n');
+        if (!ec && heading.starts_with(kHeading) && newline != std::string::npos)
+            RestoreInterruptedWrite(heading.substr(kHeading.size(), newline - kHeading.size()));
+        ec.clear();
+    }
 }
 
 }  // namespace wex

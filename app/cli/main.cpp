@@ -8,6 +8,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/LinkCommands.h"
+#include "model/SafeWriteAside.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     wex::cli::UseConsoleOutput();
+    wex::RestoreInterruptedWrites();
     std::string error;
     const std::optional<Args> args = wex::cli::CommandLineArguments(argc, argv, error);
     if (!args) {

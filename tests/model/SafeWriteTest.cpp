@@ -225,16 +225,19 @@ TEST_F(SafeWrite, WriteInPlaceWithoutRoomForTheCopyIsRefused) {
 }
 
 // A write in place that was cut short (the program killed) left a mixed file and its copy aside:
-// the next load or save of that file starts from the previous content again.
-TEST_F(SafeWrite, WriteInPlaceCutShortIsPutBackAtTheNextLoadOrSave) {
-    for (const bool load : {true, false}) {
-        SCOPED_TRACE(load ? "load" : "save");
+// the next start, or the next load or save of that file, begins from the previous content again.
+TEST_F(SafeWrite, WriteInPlaceCutShortIsPutBackAtTheNextStartLoadOrSave) {
+    for (const char* next : {"start", "load", "save"}) {
+        SCOPED_TRACE(next);
         const fs::path file = Make("site.wex", kOld, fs::perms(0640));
         std::error_code ec;
         ASSERT_FALSE(PutAside(SaveTarget(file.string(), ec), kOld));
         std::ofstream(file, std::ios::binary) << "the new by" << std::string(kOld).substr(10);  // mixed
-        if (load) {
-            std::string read;
+        std::string read;
+        if (next == std::string("start")) {
+            RestoreInterruptedWrites();
+            EXPECT_EQ(Read(file), kOld);
+        } else if (next == std::string("load")) {
             ASSERT_FALSE(ReadWholeFile(file.string(), 1000, read));
             EXPECT_EQ(read, kOld);
         } else {
