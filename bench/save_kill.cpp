@@ -127,7 +127,7 @@ Figures Measure(const Kind& kind, const fs::path& folder, int rounds) {
     const auto reset = [&] {
         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
         Write(file, kind.previous);
-        ::chown(file.c_str(), TheOrdinaryUser().uid, TheOrdinaryUser().gid);
+        wex::test::GiveToOrdinaryUser(file);
         fs::permissions(folder, kind.inPlace ? fs::perms(0555) : fs::perms(0777));
     };
     reset();
@@ -166,8 +166,8 @@ int main(int argc, char** argv) {
     const fs::path root = fs::temp_directory_path() / ("wex-save-kill-" + std::to_string(::getpid()));
     const fs::path settingsFolder = root / "config";
     fs::create_directories(settingsFolder / "Wex");
-    ::chown(settingsFolder.c_str(), TheOrdinaryUser().uid, TheOrdinaryUser().gid);
-    ::chown((settingsFolder / "Wex").c_str(), TheOrdinaryUser().uid, TheOrdinaryUser().gid);
+    wex::test::GiveToOrdinaryUser(settingsFolder);
+    wex::test::GiveToOrdinaryUser(settingsFolder / "Wex");
     ::setenv("XDG_CONFIG_HOME", settingsFolder.c_str(), 1);
     ::unsetenv("APPDATA");
 
