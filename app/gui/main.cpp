@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QTimer>
+#include <csignal>
 
 #include "app/gui/InstanceLock.h"
 #include "files/qt/FileIOForm.h"
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
 #include "model/InstanceName.h"
+#include "model/SafeWriteAside.h"
 #include "ui/InstanceChannel.h"
 #include "ui/QtPrompter.h"
 #include "ui/Wexmain.h"
@@ -26,6 +28,12 @@ QString FileArgument() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file-size limit then fails the save, which is reported; the signal would end the program
+    // and take the unsaved edits with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    wex::RestoreInterruptedWrites();  // a save in place that a crash cut short
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(WEX_VERSION);
     // Named after the program's own file and its settings folder.
