@@ -70,6 +70,11 @@ bool IsAccessDenied(const std::error_code& ec);
 // owner. Windows has no such folders.
 bool MayFollowLink(const std::filesystem::path& link);
 
+// This process's id, and whether the process of an id still runs (an id the system has given to a
+// new process since counts as running).
+long CurrentProcess();
+bool ProcessRuns(long id);
+
 // Moves `from` over the existing file `to`; on Windows the replaced file's attributes and
 // security descriptor are kept.
 std::error_code ReplaceExisting(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,10 @@ bool MayFollowLink(const std::filesystem::path& link) {
     const bool shared = (folderStat.st_mode & S_ISVTX) && (folderStat.st_mode & S_IWOTH);
     return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folderStat.st_uid;
 }
+
+long CurrentProcess() { return static_cast<long>(::getpid()); }
+
+bool ProcessRuns(long id) { return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM; }
 
 std::error_code ReplaceExisting(const std::filesystem::path& from, const std::filesystem::path& to) {
     return ::rename(from.c_str(), to.c_str()) < 0 ? LastError() : std::error_code();

@@ -106,6 +106,16 @@ bool IsAccessDenied(const std::error_code& ec) { return ec == std::errc::permiss
 
 bool MayFollowLink(const std::filesystem::path&) { return true; }
 
+long CurrentProcess() { return static_cast<long>(GetCurrentProcessId()); }
+
+bool ProcessRuns(long id) {
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return runs;
+}
+
 // ReplaceFileW keeps the security descriptor. The attributes are set again after it: not every
 // implementation of it carries them over (Wine's does not).
 std::error_code ReplaceExisting(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -1,6 +1,7 @@
 #include "model/SafeWriteAside.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -15,8 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The copy starts with the file's name, so that it is never put back into another file.
+// The copy starts with the file's name, so that it is never put back into another file, and the
+// writer's process, so that no other process puts it back while that one is still writing.
 constexpr std::string_view kHeading = "Wex: previous content of ";
+
+std::string Heading(const std::string& target, long writer) {
+    return std::string(kHeading) + target + '\n' + std::to_string(writer) + '\n';
+}
 
 std::string TargetText(const fs::path& target) { return PathKey(Utf8OfPath(target).value_or("")); }
 
@@ -49,7 +55,7 @@ std::error_code PutAside(const fs::path& target, std::string_view previous) {
     std::error_code ec;
     NativeFile copy = NativeFile::CreateNew(temporary, true, ec);
     if (ec) return ec;
-    ec = copy.Overwrite(std::string(kHeading) + TargetText(target) + '\n' + std::string(previous));
+    ec = copy.Overwrite(Heading(TargetText(target), CurrentProcess()) + std::string(previous));
     if (!ec) ec = copy.SyncToDisk();
     if (const std::error_code closed = copy.Close(); !ec) ec = closed;
     // Under its own name only once it is whole: a copy cut short is never put back.
@@ -73,8 +79,12 @@ void RestoreInterruptedWrite(const std::string& path) {
     std::string content;
     if (ec || copy.ReadAll(content)) return;
     copy.Close();
-    const std::string heading = std::string(kHeading) + TargetText(target) + '\n';
-    if (!content.starts_with(heading)) return;
+    const std::string named = std::string(kHeading) + TargetText(target) + '\n';
+    const std::size_t writerEnd = content.find('\n', named.size());
+    if (!content.starts_with(named) || writerEnd == std::string::npos) return;
+    const long writer = std::atol(content.c_str() + named.size());
+    if (writer != CurrentProcess() && ProcessRuns(writer)) return;  // its write is still going on
+    const std::string heading = content.substr(0, writerEnd + 1);
     NativeFile file = NativeFile::OpenExisting(target, ec);
     if (ec || file.Overwrite(std::string_view(content).substr(heading.size())) || file.SyncToDisk() || file.Close())
         return;

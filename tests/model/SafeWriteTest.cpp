@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -247,6 +249,33 @@ TEST_F(SafeWrite, WriteInPlaceCutShortIsPutBackAtTheNextStartLoadOrSave) {
         EXPECT_EQ(Names(config_ / "Wex"), std::set<std::string>{});
         fs::remove(file);
     }
+}
+
+// Another program's write in place that is still going on is left to it.
+TEST_F(SafeWrite, WriteInPlaceOfARunningProgramIsNotPutBack) {
+    const fs::path file = Make("site.wex", kOld, fs::perms(0640));
+    int done[2], finish[2];
+    ASSERT_EQ(::pipe(done), 0);
+    ASSERT_EQ(::pipe(finish), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {  // puts the content aside, then waits as if still writing
+        std::error_code ec;
+        char byte = PutAside(SaveTarget(file.string(), ec), kOld) ? 0 : 1;
+        if (::write(done[1], &byte, 1) != 1 || ::read(finish[0], &byte, 1) != 1) ::_exit(1);
+        ::_exit(0);
+    }
+    char putAside = 0;
+    ASSERT_EQ(::read(done[0], &putAside, 1), 1);
+    ASSERT_EQ(putAside, 1);
+    std::ofstream(file, std::ios::binary) << kNew;  // the other program's write so far
+    RestoreInterruptedWrites();
+    EXPECT_EQ(Read(file), kNew);
+    ASSERT_EQ(::write(finish[1], "x", 1), 1);
+    ::waitpid(writer, nullptr, 0);  // it ended without finishing: now the copy is put back
+    RestoreInterruptedWrites();
+    EXPECT_EQ(Read(file), kOld);
+    EXPECT_EQ(Names(config_ / "Wex"), std::set<std::string>{});
+    for (const int fd : {done[0], done[1], finish[0], finish[1]}) ::close(fd);
 }
 
 TEST_F(SafeWrite, FailedWriteInPlacePutsThePreviousBytesBack) {
