@@ -45,7 +45,9 @@ std::optional<CsvReason> FileFormProblem(std::string_view csv) {
     if (csv.starts_with("\xFF\xFE") || csv.starts_with("\xFE\xFF") ||
         (csv.size() >= 2 && (csv[0] == '\0') != (csv[1] == '\0')))
         return CsvReason::Utf16;
-    if (csv.starts_with(kBomAsText)) return CsvReason::BomAsText;
+    // Spreadsheets quote the first name, mark and all.
+    if (csv.starts_with(kBomAsText) || (csv.starts_with('"') && csv.substr(1).starts_with(kBomAsText)))
+        return CsvReason::BomAsText;
     const std::string_view first = csv.substr(0, csv.find('\n'));
     if (first.find('\t') != std::string_view::npos && first.find_first_of(",;") == std::string_view::npos)
         return CsvReason::TabSeparated;

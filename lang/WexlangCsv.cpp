@@ -40,7 +40,7 @@ constexpr CsvTexts kCsv[4] = {
         .CodeOfTransmitter = "code déjà utilisé par l'émetteur No %1",
         .CodeOfAckTransmitter = "code déjà utilisé par la téléquittance No %1",
         .SpreadsheetNumber = "un tableur a fait un nombre de cette valeur : mettez la colonne au format texte et retapez le numéro",
-        .SpreadsheetNumberOf = "un tableur a fait cette valeur de %2, le numéro de cet émetteur : mettez la colonne au format texte et retapez %2",
+        .SpreadsheetNumberOf = "un tableur a fait cette valeur de « %2 », le numéro de cet émetteur : mettez la colonne au format texte et retapez « %2 »",
     },
     {
         .ExportCsv = "Sender als CSV exportieren...",
@@ -76,7 +76,7 @@ constexpr CsvTexts kCsv[4] = {
         .CodeOfTransmitter = "Code besteht schon bei Sender %1",
         .CodeOfAckTransmitter = "Code besteht schon bei Quittiersender %1",
         .SpreadsheetNumber = "eine Tabellenkalkulation hat aus diesem Wert eine Zahl gemacht: formatieren Sie die Spalte als Text und geben Sie die Nummer neu ein",
-        .SpreadsheetNumberOf = "eine Tabellenkalkulation hat %2, die Nummer dieses Senders, in diesen Wert verwandelt: formatieren Sie die Spalte als Text und geben Sie %2 neu ein",
+        .SpreadsheetNumberOf = "eine Tabellenkalkulation hat „%2“, die Nummer dieses Senders, in diesen Wert verwandelt: formatieren Sie die Spalte als Text und geben Sie „%2“ neu ein",
     },
     {},
     {
@@ -113,7 +113,7 @@ constexpr CsvTexts kCsv[4] = {
         .CodeOfTransmitter = "code already used by transmitter Nr %1",
         .CodeOfAckTransmitter = "code already used by Ack transmitter %1",
         .SpreadsheetNumber = "a spreadsheet turned this value into a number: format the column as text and type the number again",
-        .SpreadsheetNumberOf = "a spreadsheet turned %2, the number of this entry, into this value: format the column as text and type %2 again",
+        .SpreadsheetNumberOf = "a spreadsheet turned \"%2\", the number of this entry, into this value: format the column as text and type \"%2\" again",
     },
 };
 

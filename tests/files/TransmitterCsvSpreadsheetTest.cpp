@@ -165,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FileForm{"CarriageReturnsOnly", std::string(kHeader).substr(0, std::string(kHeader).size() - 1) +
                                                         "1,R27,1,,,,,,\r",
                              R::CrOnly},
-                    FileForm{"MarkReadAsWindows1252", std::string("\xC3\xAF\xC2\xBB\xC2\xBF") + kHeader, R::BomAsText}),
+                    FileForm{"MarkReadAsWindows1252", std::string("\xC3\xAF\xC2\xBB\xC2\xBF") + kHeader, R::BomAsText},
+                    FileForm{"MarkReadAsWindows1252Quoted", std::string("\"\xC3\xAF\xC2\xBB\xC2\xBFNumber\",\"Type\"\r\n"),
+                             R::BomAsText}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Excel saves CSV in the system's code page: Windows-1252 text is read as such.
