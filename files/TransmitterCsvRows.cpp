@@ -9,12 +9,11 @@
 #include "files/TransmitterCsvRows.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
 #include "files/TransmitterCsvFields.h"
-
+#include "files/TransmitterCsvNumbers.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
@@ -28,11 +27,7 @@ using Column = CsvColumn;
 
 constexpr std::size_t kMaxDigits = 6;
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+std::string_view Trimmed(std::string_view text) { return CsvTrimmed(text); }
 
 // Decimal digits only; nothing for an empty or malformed field.
 std::optional<int> Decimal(std::string_view text) {
@@ -69,48 +64,6 @@ std::optional<std::string> ExtNumberAsText(const std::string& text) {
     const std::string bytes = Utf8ToCp1252(text);
     if (Cp1252ToUtf8(bytes) != text || bytes.size() > kExtNumberLength) return std::nullopt;
     return bytes.size() == kExtNumberLength ? bytes : StoredExtNumber(bytes);
-}
-
-// A number in decimal or in the notation "1E03", as a spreadsheet reads a text: leading zeros and
-// blanks do not count. Nothing for anything else or a value of more than 15 digits.
-std::optional<long long> SpreadsheetValue(std::string_view text) {
-    text = Trimmed(text);
-    const auto e = text.find_first_of("Ee");
-    const std::string_view mantissa = text.substr(0, e), exponent = e == text.npos ? "" : text.substr(e + 1);
-    const auto digits = [](std::string_view d) {
-        return !d.empty() && d.size() <= 15 && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(mantissa) || (e != text.npos && !digits(exponent))) return std::nullopt;
-    long long value = std::stoll(std::string(mantissa));
-    for (int k = exponent.empty() ? 0 : std::stoi(std::string(exponent)); k > 0 && value; --k) {
-        if (value > 99'999'999'999'999) return std::nullopt;
-        value *= 10;
-    }
-    return value;
-}
-
-// How spreadsheets write a number back: in decimal, or with two decimals and an exponent, the
-// decimal separator a point or a comma.
-std::vector<std::string> SpreadsheetTexts(long long value) {
-    char scientific[32];
-    std::snprintf(scientific, sizeof scientific, "%.2E", static_cast<double>(value));
-    std::string comma = scientific;
-    std::replace(comma.begin(), comma.end(), '.', ',');
-    return {std::to_string(value), scientific, comma};
-}
-
-// "1.00E+03", "1,5E+3": a spreadsheet's notation, which no extended number is.
-bool InSpreadsheetNotation(std::string_view text) {
-    text = Trimmed(text);
-    const auto e = text.find_first_of("Ee");
-    if (e == text.npos || e == 0 || e + 1 >= text.size()) return false;
-    const std::string_view mantissa = text.substr(0, e);
-    std::string_view exponent = text.substr(e + 1);
-    if (exponent[0] == '+' || exponent[0] == '-') exponent.remove_prefix(1);
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    return !exponent.empty() && std::all_of(exponent.begin(), exponent.end(), isDigit) &&
-           std::all_of(mantissa.begin(), mantissa.end(), [&](char c) { return isDigit(c) || c == '.' || c == ','; }) &&
-           isDigit(mantissa[0]) && text.find_first_of(".,+-") != text.npos;
 }
 
 // The grid's Delete: code and fields cleared, the external number kept.
@@ -182,12 +135,7 @@ std::optional<std::string> ExtNumberOfRow(RowCheck& row) {
     }
     if (row.Owner()) {
         const std::string& own = row.Shown(kExtNumber);
-        std::vector<std::string> made{std::string(Trimmed(own))};
-        if (const auto value = SpreadsheetValue(own)) {
-            for (const std::string& t : SpreadsheetTexts(*value)) made.push_back(t);
-        }
-        const auto plain = ExtNumberOf(text);
-        if (std::find(made.begin(), made.end(), Trimmed(text)) != made.end() && plain != row.Owner()->ExtNumber.Bytes()) {
+        if (SpreadsheetMadeOf(text, own) && ExtNumberOf(text) != row.Owner()->ExtNumber.Bytes()) {
             row.Refuse(kExtNumber, CsvReason::SpreadsheetNumberOf, 0, own);
             return std::nullopt;
         }
