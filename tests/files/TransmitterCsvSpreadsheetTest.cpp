@@ -8,20 +8,10 @@
 
 #include "files/TransmitterCsv.h"
 #include "model/RadioCode.h"
+#include "tests/files/CsvTestSupport.h"
 
 namespace wex {
-
-void PrintTo(const CsvProblem& p, std::ostream* os);
-
 namespace {
-
-constexpr const char* kHeader = "Number,Type,Code,CodeText,Floor,Room,Bed,PagingGroup,ExtNumber\r\n";
-
-TIOBuffer Defaults() {
-    TIOBuffer image;
-    image.ResetImage(3);
-    return image;
-}
 
 TransmitterRecord Entry(int code, const std::string& ext) {
     TransmitterRecord t{EncodeIDCode(kTypeK52, code), 1, 2, 3, {}};

@@ -2,17 +2,10 @@
 
 #include "files/TransmitterCsv.h"
 #include "model/RadioCode.h"
+#include "tests/files/CsvTestSupport.h"
 
 namespace wex {
 namespace {
-
-constexpr const char* kHeader = "Number,Type,Code,CodeText,Floor,Room,Bed,PagingGroup,ExtNumber\r\n";
-
-TIOBuffer Defaults() {
-    TIOBuffer image;
-    image.ResetImage(3);
-    return image;
-}
 
 // All three types, fields set and unset, external numbers with and without blanks, gaps in the table.
 TIOBuffer Varied() {
@@ -93,15 +86,6 @@ TEST(TransmitterCsv, SemicolonFileFromAFrenchSpreadsheet) {
     EXPECT_EQ(imported.table[2].IDCode, 7);
     EXPECT_FALSE(imported.table[3].Used());
 }
-
-}  // namespace
-
-void PrintTo(const CsvProblem& p, std::ostream* os) {
-    *os << "line " << p.line << " column " << p.column << " reason " << static_cast<int>(p.reason) << " value "
-        << p.value;
-}
-
-namespace {
 
 struct ErrorCase {
     const char* name;
