@@ -179,6 +179,55 @@ std::optional<int> CodeOf(RowCheck& row, int type) {
     return code;
 }
 
+// The type and code of a row: the entry's own when the three columns read as the export wrote
+// them (a code of no type included), else as typed.
+struct RowCode {
+    std::optional<int> type;
+    int code = -1;
+    bool kept = false;
+    bool Valid() const { return kept || (type && code >= 0); }
+};
+
+RowCode CodeOfRow(RowCheck& row) {
+    RowCode c;
+    if (row.Kept({kType, kCode, kCodeText})) {
+        c.kept = true;
+        if (const auto typed = TransmitterType(row.Owner()->IDCode)) c.type = typed->type, c.code = typed->code;
+        return c;
+    }
+    c.type = TypeNamed(row.Text(kType));
+    if (!c.type) row.Refuse(kType, CsvReason::Type);
+    if (c.type) c.code = CodeOf(row, *c.type).value_or(-1);
+    return c;
+}
+
+void LocationOfRow(RowCheck& row, TransmitterRecord& t) {
+    const TransmitterRecord* own = row.Owner();
+    t.Floor = row.Kept({kFloor}) ? own->Floor : row.Optional(kFloor, kMaxFloor);
+    t.Room = row.Kept({kRoom}) ? own->Room : row.Optional(kRoom, kMaxRoom);
+    if (row.Kept({kBed, kPagingGroup})) {
+        t.PagerBed = own->PagerBed;
+        return;
+    }
+    const std::int32_t bed = row.Optional(kBed, kMaxBed), group = row.Optional(kPagingGroup, kMaxPagingGroup);
+    if (bed != kNotSet || group != kNotSet) t.PagerBed = PackPagerBed(bed == kNotSet ? 0 : bed, group == kNotSet ? 0 : group);
+}
+
+// A code typed anew must be free; a code the entry kept may go on sharing it with the entries and
+// acknowledgement transmitters it shared it with in the configuration.
+bool CodeFree(RowCheck& row, const RowCode& c, int number, const TIOBuffer& scratch, const TIOBuffer& image) {
+    if (!c.type) return true;  // a code of no type is no code any other can have
+    const int duplicate = FindDuplicateCode(scratch, c.code, number, c.type);
+    if (duplicate == 0) return true;
+    const bool ack = duplicate > kTransmitterCount;
+    if (c.kept && (ack || image.Transmitter(duplicate).IDCode == row.Owner()->IDCode)) return true;
+    if (ack)
+        row.Refuse(kCode, CsvReason::CodeOfAckTransmitter, duplicate - kTransmitterCount);
+    else
+        row.Refuse(kCode, CsvReason::CodeOfTransmitter, duplicate);
+    return false;
+}
+
 }  // namespace
 
 const std::array<const char*, kCsvColumns>& CsvColumnNames() {
@@ -236,40 +285,14 @@ void CsvRows::Row(int line, const CsvFields& fields) {
         lineOf_[static_cast<std::size_t>(*number)] = line;
         if (image_.Transmitter(*number).Used()) row.Owner(image_.Transmitter(*number), *number);
     }
-    const TransmitterRecord* own = row.Owner();
-    const bool codeKept = row.Kept({kType, kCode, kCodeText});
-    std::optional<int> type;
-    int code = -1;
-    if (codeKept) {
-        if (const auto typed = TransmitterType(own->IDCode)) type = typed->type, code = typed->code;
-    } else {
-        type = TypeNamed(row.Text(kType));
-        if (!type) row.Refuse(kType, CsvReason::Type);
-        if (type) code = CodeOf(row, *type).value_or(-1);
-    }
+    const RowCode code = CodeOfRow(row);
     TransmitterRecord t;
-    t.Floor = row.Kept({kFloor}) ? own->Floor : row.Optional(kFloor, kMaxFloor);
-    t.Room = row.Kept({kRoom}) ? own->Room : row.Optional(kRoom, kMaxRoom);
-    if (row.Kept({kBed, kPagingGroup})) {
-        t.PagerBed = own->PagerBed;
-    } else {
-        const std::int32_t bed = row.Optional(kBed, kMaxBed), group = row.Optional(kPagingGroup, kMaxPagingGroup);
-        if (bed != kNotSet || group != kNotSet) t.PagerBed = PackPagerBed(bed == kNotSet ? 0 : bed, group == kNotSet ? 0 : group);
-    }
+    LocationOfRow(row, t);
     const auto ext = ExtNumberOfRow(row);
-    if (!row.ok || !number || (!codeKept && code < 0)) return;
+    if (!row.ok || !number || !code.Valid() || !CodeFree(row, code, *number, scratch_, image_)) return;
 
-    if (type) {
-        // A code the entry shares with another one it already shared it with in the configuration
-        // is left as it is; a code typed anew must be free.
-        const int duplicate = FindDuplicateCode(scratch_, code, *number, type);
-        const bool sharedBefore = codeKept && (duplicate > kTransmitterCount ||
-                                               (duplicate && image_.Transmitter(duplicate).IDCode == own->IDCode));
-        if (duplicate > kTransmitterCount && !sharedBefore)
-            return row.Refuse(kCode, CsvReason::CodeOfAckTransmitter, duplicate - kTransmitterCount);
-        if (duplicate && !sharedBefore) return row.Refuse(kCode, CsvReason::CodeOfTransmitter, duplicate);
-    }
-    t.IDCode = codeKept ? own->IDCode : EncodeIDCode(*type, code);
+    const TransmitterRecord* own = row.Owner();
+    t.IDCode = code.kept ? own->IDCode : EncodeIDCode(*code.type, code.code);
     if (row.Kept({kExtNumber})) {
         t.ExtNumber = own->ExtNumber;  // its length byte and filler too
     } else {
