@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "files/TransmitterCsv.h"
+#include "lang/Wexlang.h"
 #include "model/RadioCode.h"
 #include "tests/files/CsvTestSupport.h"
 
@@ -228,6 +229,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BlankLines{"Blanks", "   \n", 4}, BlankLines{"Tab", "\t\n", 4},
                     BlankLines{"Several", "\n\r\n,,,,,,,,\n \n", 7}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Every reason has its words in the three languages, every place for a value filled.
+TEST(TransmitterCsvText, EveryReasonIsWordedInEachLanguage) {
+    for (int r = 0; r <= static_cast<int>(R::SpreadsheetNumberOf); ++r) {
+        for (const int lang : {lang::French, lang::German, lang::English}) {
+            SCOPED_TRACE(testing::Message() << "reason " << r << " language " << lang);
+            CsvImport import;
+            import.columns = {"Number"};
+            import.problems = {{2, 1, static_cast<R>(r), 7, "1E03"}, {0, 0, static_cast<R>(r), 7, "1E03"}};
+            const std::string text = CsvProblemsText(import, lang);
+            EXPECT_EQ(text.find('%'), std::string::npos) << text;
+            const auto reasonAlone = text.rfind('\n') + 1;  // the problem of the whole file: its words only
+            EXPECT_GT(text.size() - reasonAlone, 0u) << text;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace wex
