@@ -3,8 +3,8 @@
 #include <QAction>
 
 #include "tests/qt/MainFormFixture.h"
-#include "ui/TableGrid.h"
-#include "ui/TransmittersPage.h"
+#include "ui/pages/TableGrid.h"
+#include "ui/pages/TransmittersPage.h"
 
 namespace wex::testing {
 namespace {
