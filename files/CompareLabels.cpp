@@ -12,6 +12,7 @@
 #include "lang/WexlangFill.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/DayTime.h"
+#include "model/ParameterRules.h"
 #include "model/RadioCode.h"
 
 namespace wex {
@@ -40,9 +41,25 @@ std::string RepeatedAlarmTime(long long value, const M&) { return Item(value, {"
 std::string EventBuffer(long long value, const M&) { return Item(value, {"18", "100"}); }
 std::string TechnicalEvents(long long value, const M& t) { return value == 0 ? t.TechnicalEventsOff : std::to_string(value); }
 // The beep-code lists offer 0 up to their last code, then "off", which every higher value shows.
-template <int Last>
-std::string BeepCode(long long value, const M& t) {
-    return value > Last ? t.BeepCodeDisabled : std::to_string(value);
+std::string BeepCode(long long value, const M& t, int last) {
+    return rules::BeepCodeIndex(static_cast<int>(value), last) > last ? t.BeepCodeDisabled : std::to_string(value);
+}
+std::string HelpBeepCode(long long value, const M& t) { return BeepCode(value, t, rules::kHelpBeepsLast); }
+std::string AckBeepCode(long long value, const M& t) { return BeepCode(value, t, rules::kAckBeepsLast); }
+
+// The function as its list shows it, and for a pager the type as the pager list shows it. A code
+// the two lists do not store themselves (one of the older functions) adds its number.
+std::string RS232Function(long long value, const M& t) {
+    const int code = static_cast<int>(value), function = rules::FunctionIndex(code);
+    std::string text = Item(function, {t.RS232None, t.RS232Printer, t.RS232AlarmManagement, t.RS232Dect, t.RS232Pager});
+    const bool pager = function == rules::kPagerFunction;
+    const int pagerType = rules::PagerIndex(code);
+    if (pager) {
+        text += ", " + Item(pagerType, {t.FunctionEspaOther, t.FunctionEspaVtx318, t.FunctionVoxilane500, t.FunctionDeTeWe,
+                                        t.FunctionPocsag});
+    }
+    const int stored = pager ? rules::PagerCode(pagerType) : rules::FunctionCode(function);
+    return stored == code ? text : text + " (" + std::to_string(code) + ")";
 }
 
 struct Labelled {
@@ -58,7 +75,7 @@ constexpr Labelled kFields[] = {
     {"ExtNumbering", &M::PageGeneral, &M::ExtNumberingLabel, NoYes},
     {"LocalizationMode", &M::PageGeneral, &M::LocalizationModeLabel, NoYes},
     {"NumberofEventBuffer", &M::PageGeneral, &M::NumberofEventBufferLabel, EventBuffer},
-    {"RS232Function", &M::PageGeneral, &M::RS232FunctionLabel},
+    {"RS232Function", &M::PageGeneral, &M::RS232FunctionLabel, RS232Function},
     {"AlarmManageSoftIDCode", &M::PageGeneral, &M::AlarmManageSoftIDCodeLabel, NoYes},
     {"AcknowledgeFLRO", &M::PageGeneral, &M::AcknowledgeFLROLabel, NoYes},
     {"AssistAckDuration", &M::PageAdvanced, &M::AssistAckDurationLabel},
@@ -96,9 +113,9 @@ constexpr Labelled kFields[] = {
     {"RSFilterPOSDisplayed", &M::PagePagerSettings, &M::RSFilterPOSDisplayedLabel, NoYes},
     {"ESPANbDigitsForPagingGrInfo", &M::PagePagerSettings, &M::ESPANbDigitsForPagingGrInfoLabel},
     {"ESPAWithMIXMode", &M::PagePagerSettings, &M::ESPAWithMIXModeLabel, NoYes},
-    {"ESPABeepCodeForHelp", &M::PagePagerSettings, &M::ESPABeepCodeForHelpLabel, BeepCode<9>},
-    {"ESPABeepCodeForAssistandFire", &M::PagePagerSettings, &M::ESPABeepCodeForAssistandFireLabel, BeepCode<9>},
-    {"ESPABeepCodeForAcknowledgment", &M::PagePagerSettings, &M::ESPABeepCodeForAcknowledgmentLabel, BeepCode<10>},
+    {"ESPABeepCodeForHelp", &M::PagePagerSettings, &M::ESPABeepCodeForHelpLabel, HelpBeepCode},
+    {"ESPABeepCodeForAssistandFire", &M::PagePagerSettings, &M::ESPABeepCodeForAssistandFireLabel, HelpBeepCode},
+    {"ESPABeepCodeForAcknowledgment", &M::PagePagerSettings, &M::ESPABeepCodeForAcknowledgmentLabel, AckBeepCode},
     {"DeTeWeFirstDigitSent", &M::PagePagerSettings, &M::DeTeWeFirstDigitSentLabel},
     {"POCSAGAddressDigitProgrammable", &M::PagePagerSettings, &M::POCSAGAddressDigitProgrammableLabel},
     {"ESPATechnicalEventsOnGrpPagerNbr", &M::PagePagerSettings, &M::ESPATechnicalEventsOnGrpPagerNbrLabel,

@@ -79,6 +79,16 @@ std::vector<Shown> ShownCases() {
         {"NightStart", "0.75", "18:00"},
         {"NightEnd", "0.25001157407407407", "06:00:01"},
         {"AccLowLimit", "240", "240"},
+        {"RS232Function", "0", "None"},
+        {"RS232Function", "1", "Printer"},
+        {"RS232Function", "2", "Alarm Management Software"},
+        {"RS232Function", "8", "DECT"},
+        {"RS232Function", "7", "Pager, ESPA 444 (others)"},
+        {"RS232Function", "5", "Pager, ESPA 444 (VTX 318)"},
+        {"RS232Function", "12", "Pager, VOXILANE 500"},
+        {"RS232Function", "11", "Pager, DeTeWe"},
+        {"RS232Function", "14", "Pager, POCSAG"},
+        {"RS232Function", "3", "Pager, ESPA 444 (others) (3)"},  // an older function the lists do not offer
         {"IdZL", "7", "7"},
     };
     for (const char* field : {"ExtNumbering", "LocalizationMode", "AlarmManageSoftIDCode", "AcknowledgeFLRO",

@@ -174,7 +174,7 @@ TEST_F(WalkthroughTest, ReadEditSavePrintReopenProgramVerifySetTheClockAndClose)
     EXPECT_EQ(grid->model()->index(20, 0).data().toString(), "4321");
     // In record order; the DECT filter's bounds bring two of its fields down with the choice.
     const QStringList edits = {
-        "RS232Function: 0 -> 8",
+        "RS232Function: 0 -> 8 (None -> DECT)",
         "Transmitters[3].PagerBed: 30 -> 120 (Bed 0, Paging Gr. 3 -> Bed 0, Paging Gr. 12)",
         "Transmitters[3].ExtNumber: 1003 -> 1103",
         QString("Transmitters[21].IDCode: -1 -> %1 (- -> Fire 4321)").arg(EncodeIDCode(kTypeFire, 4321)),
