@@ -2,14 +2,7 @@
 // keeps its number in the file whatever blank lines come before it; each line is split into
 // fields by the Fast C++ CSV Parser's own column splitting and unquoting, on a copy of the line
 // alone: no reader and no buffer beyond the line are needed.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-truncation"  // the parser's own file-name copy
-#endif
 #include <libfccp/csv.h>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <algorithm>
 #include <optional>
