@@ -1,0 +1,75 @@
+// The Print command: the report on the default printer, or into a PDF file where the system has
+// no printer; and the settings dialog.
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "lang/Wexlang.h"
+#include "lang/WexlangPrint.h"
+#include "report/Wexprint.h"
+#include "report/qt/ReportPainter.h"
+#include "session/BusyCursor.h"
+#include "session/Session.h"
+#include "session/UndoHistory.h"
+
+namespace wex {
+namespace {
+
+// The print job and the PDF are named after the configuration file.
+QString ReportName(const std::string& currentFile) {
+    const QString base = QFileInfo(QString::fromStdString(currentFile)).completeBaseName();
+    return base.isEmpty() ? QString("Wex") : base;
+}
+
+}  // namespace
+
+std::optional<QString> Session::AskReportFile() {
+    const std::optional<QString> path = prompter_.ReportFileName(
+        Lang(), QString::fromStdString(settings_.LastOpenSavePath), ReportName(files_.CurrentFileName()) + ".pdf");
+    if (!path || (QFileInfo::exists(*path) && !prompter_.Overwrite(Lang(), *path))) return std::nullopt;
+    return path;
+}
+
+// The pages are built from the image as it stands when the command starts. While they are painted
+// the window repaints and refuses to close, but takes no input.
+void Session::Print() {
+    if (!Allows().files) return;
+    emit message(QString());
+    const std::vector<report::Page> pages =
+        report::BuildReport(config_.image, settings_, FileNameOf(files_.CurrentFileName()), Now(),
+                            Engine().Caps().quitEntries());
+    std::optional<QString> pdf;
+    if (!dialogs_.HasPrinter() && !(pdf = AskReportFile())) {
+        emit fileNameChanged();
+        return;
+    }
+    const lang::ReportTexts& t = lang::Report(Lang());
+    const auto progress = [this, &t](int page) {
+        emit message(QString::fromUtf8(t.Printing) + QString::fromUtf8(t.Page) + QString::number(page));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    SetPrinting(true);
+    const bool printed = WhileBusy([&] {
+        if (pdf) return report::WriteReportPdf(*pdf, pages, progress);
+        return dialogs_.Print(pages, ReportName(files_.CurrentFileName()), progress);
+    });
+    SetPrinting(false);
+    if (!printed)
+        prompter_.Information(kProgramTitle,
+                              pdf ? QString(kDiskErrorText) : QString::fromUtf8(lang::Print(Lang()).PrintFailed));
+    emit fileNameChanged();
+}
+
+// A change of controller type can change what the image may hold (the display rules): that
+// adjustment is a step of its own, named after the dialog.
+void Session::EditSettings() {
+    if (!Allows().replace) return;
+    const int typeBefore = settings_.TypeZL;
+    if (dialogs_.EditSettings(settings_)) {
+        emit languageChanged();
+        history_->SwitchType(typeBefore, [this] { config_.Change(lang::Settings(Lang()).Caption, [](TIOBuffer&) {}); });
+    }
+    emit imageReplaced();
+    emit stampsChanged();
+}
+
+}  // namespace wex
