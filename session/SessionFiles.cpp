@@ -26,10 +26,14 @@ void Session::New() {
     Renew();
 }
 
-// A fresh image with the display rules already applied, so that it counts as unmodified.
 void Session::Renew() {
-    config_.Renew(Lang());
     history_->Clear();
+    FreshImage();
+}
+
+// The display rules are already applied, so that the image counts as unmodified.
+void Session::FreshImage() {
+    config_.Renew(Lang());
     files_.ClearFileName();
     emit imageReplaced();
     emit datesCleared();
