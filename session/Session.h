@@ -151,6 +151,7 @@ private:
     void RecordRead();
     void AskSaveChanges();
     bool Load(const std::string& path);
+    bool LoadFromDesktop(const QString& path);
     void AfterOpen(bool loaded);  // a failed or cancelled load leaves a fresh configuration
     void SaveOrSaveAs();
     void SaveAsOnly();
