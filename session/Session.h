@@ -145,7 +145,10 @@ private:
     bool CheckZLType();
     void CheckNumberOfAckTXAgainstZL();
     void CheckZLVersionForNewParams();
-    void Renew();
+    void Renew();       // a fresh image and a fresh history
+    void FreshImage();  // a fresh image, unnamed
+    // A read into the configuration has ended: its step, from the image it replaced.
+    void RecordRead();
     void AskSaveChanges();
     bool Load(const std::string& path);
     bool LoadFromDesktop(const QString& path);
@@ -179,6 +182,7 @@ private:
     Allowed told_;         // what the window was last told
     QString desktopFile_;  // waiting for what is in the way to end
     QTimer* desktopRetry_;
+    std::optional<TIOBuffer> readFrom_;  // the configuration a read is replacing, while it runs
     TIOBuffer controllerRead_;        // what the controller holds, read by Verify
     ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
 };
