@@ -43,9 +43,12 @@ std::optional<QString> TMainForm::AskReportFile() {
 // The pages are built from the image as it stands when the command starts. While they are painted
 // the window repaints and refuses to close, but takes no input.
 void TMainForm::PrintReport() {
-    const int ackTransmitters = link_ ? Engine().Caps().quitEntries() : kQuitTransmitterCount;
-    const std::vector<report::Page> pages = report::BuildReport(
-        config_.image, settings_, FileNameOf(files_.CurrentFileName()), Now(), ackTransmitters);
+    const report::ReportContext context{FileNameOf(files_.CurrentFileName()), Now(),
+                                        link_ ? Engine().ZLVersion() : std::string(),
+                                        QCoreApplication::applicationVersion().toStdString(),
+                                        link_ ? Engine().Caps().quitEntries() : kQuitTransmitterCount,
+                                        &report::PaintedMetrics()};
+    const report::Report report = report::BuildReport(config_.image, settings_, context);
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     std::optional<QString> pdf;
     if (printer.isNull() && !(pdf = AskReportFile())) return;
@@ -58,10 +61,11 @@ void TMainForm::PrintReport() {
     Fichier->menuAction()->setEnabled(false);
     SetPrinting(true);
     const bool printed = WhileBusy([&] {
-        if (pdf) return report::WriteReportPdf(*pdf, pages, progress);
+        if (pdf) return report::WriteReportPdf(*pdf, report, progress);
         QPrinter device(printer, QPrinter::HighResolution);
         device.setDocName(ReportName(files_.CurrentFileName()));
-        return report::PaintReport(device, pages, progress);
+        device.setCreator(QString::fromStdString(report.creator));
+        return report::PaintReport(device, report.pages, progress);
     });
     SetPrinting(false);
     Fichier->menuAction()->setEnabled(true);

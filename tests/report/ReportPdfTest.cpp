@@ -15,8 +15,10 @@
 #include "files/Wexfile.h"
 #include "lang/Wexlang.h"
 #include "report/Wexprint.h"
+#include "report/qt/ReportPainter.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullReportImage.h"
+#include "tests/support/GuiApplication.h"
 
 namespace wex::report {
 namespace {
@@ -105,6 +107,8 @@ void ExpectSameTexts(const std::vector<Page>& expected, const PdfPages& actual, 
 
 class PrintCommand : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { test::EnsureGuiApplication(); }
+
     QString File(const QString& name) const { return dir_.filePath(name); }
 
     // A saved configuration, and the image as loading it gives.
@@ -137,7 +141,12 @@ TEST_F(PrintCommand, PdfShowsEveryTextAtItsMillimetresInEachLanguage) {
 
         ProgramSettings settings;
         settings.Lang = c.lang;
-        const std::vector<Page> expected = BuildReport(image, settings, "Full.WEX", Now());
+        ReportContext context;
+        context.fileName = "Full.WEX";
+        context.now = Now();
+        context.wexVersion = WEX_VERSION;
+        context.metrics = &PaintedMetrics();
+        const std::vector<Page> expected = BuildReport(image, settings, context).pages;
         ExpectSameTexts(expected, PdfWords(pdf), Place{156, 11});  // the print date is wexcli's own
     }
 }
