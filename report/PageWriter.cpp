@@ -93,9 +93,10 @@ std::string ShortenedName(const TextMetrics& metrics, const Font& font, std::str
     const std::size_t stem = dot == characters.rend() ? characters.size()
                                                       : static_cast<std::size_t>(characters.rend() - dot - 1);
     const std::string extension = Joined(characters, stem, characters.size());
-    // Characters go from the middle of the stem, the end keeping the larger half.
+    // Characters go from the stem, its end keeping two thirds of what stays: dates and numbers
+    // that tell files apart stand there.
     for (std::size_t kept = stem; kept-- > 0;) {
-        const std::size_t head = kept / 2;
+        const std::size_t head = kept / 3;
         const std::string text = Joined(characters, 0, head) + kEllipsis + Joined(characters, stem - (kept - head), stem) + extension;
         if (fits(text)) return text;
     }
