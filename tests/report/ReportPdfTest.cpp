@@ -14,6 +14,7 @@
 
 #include "files/Wexfile.h"
 #include "lang/Wexlang.h"
+#include "model/Settings.h"
 #include "report/Wexprint.h"
 #include "report/qt/ReportPainter.h"
 #include "tests/support/FileSizeLimit.h"
@@ -122,6 +123,26 @@ protected:
         return config.image;
     }
 
+    // The report the window prints for `settings`, with wexcli's print date left aside.
+    static Report Expected(const TIOBuffer& image, const ProgramSettings& settings, const std::string& fileName) {
+        ReportContext context;
+        context.fileName = fileName;
+        context.now = Now();
+        context.wexVersion = WEX_VERSION;
+        context.metrics = &PaintedMetrics();
+        return BuildReport(image, settings, context);
+    }
+
+    // A field of the PDF's document information, as pdfinfo reads it.
+    static QString PdfInfo(const QString& pdf, const QString& field) {
+        QProcess process;
+        process.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+            if (line.startsWith(field + ":")) return line.mid(field.size() + 1).trimmed();
+        return {};
+    }
+
     QStringList FilesInFolder() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
 
 private:
@@ -141,14 +162,64 @@ TEST_F(PrintCommand, PdfShowsEveryTextAtItsMillimetresInEachLanguage) {
 
         ProgramSettings settings;
         settings.Lang = c.lang;
-        ReportContext context;
-        context.fileName = "Full.WEX";
-        context.now = Now();
-        context.wexVersion = WEX_VERSION;
-        context.metrics = &PaintedMetrics();
-        const std::vector<Page> expected = BuildReport(image, settings, context).pages;
-        ExpectSameTexts(expected, PdfWords(pdf), Place{156, 11});  // the print date is wexcli's own
+        ExpectSameTexts(Expected(image, settings, "Full.WEX").pages, PdfWords(pdf), Place{156, 11});
+        EXPECT_EQ(PdfInfo(pdf, "Title"), "full.wex");
+        EXPECT_EQ(PdfInfo(pdf, "Creator"), "Wex " WEX_VERSION);
     }
+}
+
+// What the window prints for its settings: those of a settings file, and the options over them.
+TEST_F(PrintCommand, SettingsFileAndOptionsChooseWhatIsPrinted) {
+    TIOBuffer image = test::FullReportImage(0);
+    image.ExtNumbering = 0;  // as a Zorvalink 3 shows it
+    image = SaveConfiguration(image, "site.wex");
+    ProgramSettings saved;
+    saved.Lang = lang::German;
+    saved.TypeZL = 3;
+    saved.TXs = 300;
+    saved.Slaves = 16;
+    saved.DatUS = true;
+    saved.Str = {"Résidence Les Tilleuls", "Aile B", ""};
+    saved.FntS = {16, 12, 10};
+    const std::string ini = File("WEX5.INI").toStdString();
+    ASSERT_EQ(SaveSettings(ini, saved), "");
+    const ProgramSettings loaded = LoadSettings(ini);
+
+    const struct {
+        const char* name;
+        QStringList options;
+        ProgramSettings settings;
+        std::vector<QString> shown, hidden;  // words of the PDF
+    } cases[] = {
+        {"type 3", {"--type", "3"}, [] { ProgramSettings s; s.Lang = lang::English; s.TypeZL = 3; return s; }(),
+         {"Relay"}, {"Tracking"}},
+        {"300 transmitters, 16 relay units", {"--txs", "300", "--slaves", "16"},
+         [] { ProgramSettings s; s.Lang = lang::English; s.TXs = 300; s.Slaves = 16; return s; }(),
+         {"programmed", "(P)"}, {"(Q)"}},
+        {"settings file", {"--settings", QString::fromStdString(ini)}, loaded, {"Résidence", "Aile", "Seite:"}, {"Tracking"}},
+        {"settings file and options", {"--settings", QString::fromStdString(ini), "--lang", "fr", "--type", "4"},
+         [&] { ProgramSettings s = loaded; s.Lang = lang::French; s.TypeZL = 4; return s; }(), {"Résidence", "Projet"},
+         {"Seite:"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = File("site.pdf");
+        ASSERT_EQ(RunWexcli(QStringList{"print", File("site.wex"), "--pdf", pdf} + c.options).code, 0);
+        const PdfPages words = PdfWords(pdf);
+        ExpectSameTexts(Expected(image, c.settings, "site.wex").pages, words, Place{156, 11});
+        const auto printed = [&](const QString& word) {
+            return std::ranges::any_of(words, [&](const std::vector<Word>& page) {
+                return std::ranges::any_of(page, [&](const Word& w) { return w.text == word; });
+            });
+        };
+        for (const QString& word : c.shown) EXPECT_TRUE(printed(word)) << word.toStdString();
+        for (const QString& word : c.hidden) EXPECT_FALSE(printed(word)) << word.toStdString();
+    }
+
+    const CliResult missing = RunWexcli({"print", File("site.wex"), "--pdf", File("x.pdf"), "--settings", File("none.ini")});
+    EXPECT_EQ(missing.code, 3);
+    EXPECT_TRUE(missing.errors.startsWith("wexcli: " + File("none.ini") + ": ")) << missing.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(File("x.pdf")));
 }
 
 TEST_F(PrintCommand, UnreadableFileGivesItsMessage) {
@@ -204,6 +275,10 @@ TEST_F(PrintCommand, BadArgumentsAreUsageErrors) {
         {"print", "a.wex", "--pdf", "out.pdf", "--lang", "it"},
         {"print", "a.wex", "b.wex", "--pdf", "out.pdf"},
         {"print", "a.wex", "--pdf"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--type", "5"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--txs", "400"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--slaves", "20"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--settings"},
     };
     for (const QStringList& args : cases) EXPECT_EQ(RunWexcli(args).code, 2) << args.join(' ').toStdString();
 }
