@@ -35,24 +35,23 @@ std::string Joined(const std::vector<std::string>& characters, std::size_t from,
 }  // namespace
 
 void PageWriter::Write(double x, double y, std::string text) {
-    if (!text.empty()) page_.emplace_back(std::in_place_type<Text>, Text{x, y, font_, std::move(text)});
+    if (text.empty()) return;
+    page_.emplace_back(std::in_place_type<Text>, Text{x, y, font_, std::move(text)});
+    spans_.push_back({x, y, y + height_});
 }
 
 void PageWriter::WriteFitted(double x, double y, std::string text, double width, double height) {
-    const Font chosen = font_;
-    font_.points = FittedPoints(metrics_, font_, text, width, height);
+    const double chosen = font_.points;
+    SetSize(FittedPoints(metrics_, font_, text, width, height));
     Write(x, y, std::move(text));
-    font_ = chosen;
+    SetSize(chosen);
 }
 
 double PageWriter::RoomEnd(double x, double y) const {
-    const double bottom = y + Height();
+    const double bottom = y + height_;
     double end = kRightEdge;
-    for (const Operation& op : page_) {
-        const Text* text = std::get_if<Text>(&op);
-        if (!text || text->x <= x) continue;
-        if (text->y < bottom && y < text->y + metrics_.Height(text->font)) end = std::min(end, text->x - kGap);
-    }
+    for (const Span& span : spans_)
+        if (span.x > x && span.top < bottom && y < span.bottom) end = std::min(end, span.x - kGap);
     return end;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/Wexprint.h"
 
@@ -19,14 +20,20 @@ inline constexpr double kRowPitch = 4;       // one row of a column
 // Writes operations onto one page; texts take the font last chosen, as on a drawing canvas.
 class PageWriter {
 public:
-    PageWriter(Page& page, const TextMetrics& metrics) : page_(page), metrics_(metrics) {}
+    PageWriter(Page& page, const TextMetrics& metrics) : page_(page), metrics_(metrics) { SetSize(font_.points); }
 
-    void SetFont(std::string name, double points) { font_ = {std::move(name), points}; }
-    void SetSize(double points) { font_.points = points; }
+    void SetFont(std::string name, double points) {
+        font_.name = std::move(name);
+        SetSize(points);
+    }
+    void SetSize(double points) {
+        font_.points = points;
+        height_ = metrics_.Height(font_);
+    }
     const Font& CurrentFont() const { return font_; }
 
     double Width(std::string_view text) const { return metrics_.Width(font_, text); }
-    double Height() const { return metrics_.Height(font_); }
+    double Height() const { return height_; }
     const TextMetrics& Metrics() const { return metrics_; }
 
     // An empty text prints nothing and adds nothing.
@@ -46,9 +53,15 @@ public:
     void Draw(Rectangle rectangle) { page_.emplace_back(std::in_place_type<Rectangle>, rectangle); }
 
 private:
+    struct Span {  // where a text written stands
+        double x, top, bottom;
+    };
+
     Page& page_;
     const TextMetrics& metrics_;
     Font font_{kArial, 9};
+    double height_ = 0;  // of font_
+    std::vector<Span> spans_;
 };
 
 // The size of `font` at which `text` fits `width` and `height`: its own when it does.

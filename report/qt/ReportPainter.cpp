@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace wex::report {
 namespace {
@@ -46,8 +47,16 @@ public:
         device_.setDotsPerMeterX(kPdfResolution * 10000 / 254);
         device_.setDotsPerMeterY(kPdfResolution * 10000 / 254);
     }
+    // Shaping is the cost of the layout; a report measures the same labels on every page.
     double Width(const Font& font, std::string_view text) const override {
-        return Of(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) / kPixelsPerMm;
+        std::string key = font.name;
+        key.append(1, '\0').append(std::to_string(font.points)).append(1, '\0').append(text);
+        if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
+        if (widths_.size() >= kMostWidths) widths_.clear();
+        const double width =
+            Of(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) / kPixelsPerMm;
+        widths_.emplace(std::move(key), width);
+        return width;
     }
     double Height(const Font& font) const override {
         const QFontMetricsF& metrics = Of(font);
@@ -56,6 +65,7 @@ public:
 
 private:
     static constexpr double kPixelsPerMm = kPdfResolution / 25.4;
+    static constexpr std::size_t kMostWidths = 4096;
 
     const QFontMetricsF& Of(const Font& font) const {
         const auto key = std::make_pair(font.name, font.points);
@@ -66,6 +76,7 @@ private:
 
     QImage device_;
     mutable std::map<std::pair<std::string, double>, QFontMetricsF> cache_;
+    mutable std::unordered_map<std::string, double> widths_;
 };
 
 // Paints one page's operations; consecutive texts in the same font share its metrics.
