@@ -173,23 +173,29 @@ void PrintAckTransmitters(PageWriter& page, const TIOBuffer& image, int lang, in
     }
 }
 
-// The controller the report is for, then the two stamps at the rows they have always had.
+// The controller the report is for, its values lined up after the longest label, then the two
+// stamps at the rows they have always had.
 void PrintController(PageWriter& page, const TIOBuffer& image, const ProgramSettings& settings,
                      const ReportContext& context) {
     const lang::ReportTexts& t = lang::Report(settings.Lang);
     const lang::PrintTexts& p = lang::Print(settings.Lang);
-    const Row rows[] = {
+    const Row controller[] = {
         {p.ControllerType, "Zorvalink " + std::to_string(settings.TypeZL)},
         {p.Firmware, context.firmware.empty() ? std::string(p.FirmwareUnknown) : context.firmware},
         {p.WexVersion, context.wexVersion},
         {p.ConfiguredTransmitters, std::to_string(settings.TXs)},
         {p.ConfiguredRelayUnits, std::to_string(ShownRelayUnits(settings.Slaves))},
+    };
+    const Row stamps[] = {
         {t.ModificationDate, StampText(image.ModificationDate, image.ModificationTime, settings.DatUS)},
         {t.ProgrammingDate, StampText(image.ProgrammingDate, image.ProgrammingTime, settings.DatUS)},
     };
     page.SetFont(kArial, 9);
+    double valueX = 158;
+    for (const Row& row : controller) valueX = std::max(valueX, 128 + page.Width(row.label) + kGap);
     double y = 200;
-    for (const Row& row : rows) y += kRowPitch * page.WriteRow(128, 158, y, row.label, row.value);
+    for (const Row& row : controller) y += kRowPitch * page.WriteRow(128, valueX, y, row.label, row.value);
+    for (const Row& row : stamps) y += kRowPitch * page.WriteRow(128, 158, y, row.label, row.value);
 }
 
 void PrintRows(PageWriter& page, const TIOBuffer& image, const ProgramSettings& settings) {

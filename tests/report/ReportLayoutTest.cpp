@@ -265,7 +265,7 @@ TEST(ReportLayout, ValuesGiveWayOnlyToLabelsThatReachThem) {
         std::vector<std::string> moved;
         for (const auto& [labelX, valueX] : {std::pair{28.0, 98.0}, std::pair{128.0, 158.0}}) {
             for (const Text& label : TextsOf(page)) {
-                if (label.x != labelX || label.y < (labelX == 28 ? 70 : 200)) continue;
+                if (label.x != labelX || label.y < (labelX == 28 ? 70 : 220)) continue;
                 const std::vector<Text> row = RowAt(page, label.y);
                 const auto value = std::find_if(row.begin(), row.end(), [&](const Text& t) {
                     return t.x > labelX && (labelX != 28 || t.x < 128);  // not the next column
@@ -300,8 +300,19 @@ TEST(ReportLayout, ValuesGiveWayOnlyToLabelsThatReachThem) {
             }
         }
         if (lang == lang::English) {
-            EXPECT_EQ(moved.size(), 2u);  // the two longest labels of the controller
+            EXPECT_EQ(moved.size(), 0u);
         }
+        // The controller's rows above the stamps line their values up after the longest label.
+        std::vector<double> valueXs;
+        double labelsEnd = 0;
+        for (double y = 200; y <= 216; y += 4) {
+            const std::vector<Text> row = RowAt(page, y);
+            ASSERT_EQ(row.size(), 2u) << y;  // the general data's rows stand between these
+            labelsEnd = std::max(labelsEnd, BoxOf(row[0]).right);
+            valueXs.push_back(row[1].x);
+        }
+        EXPECT_TRUE(std::ranges::all_of(valueXs, [&](double x) { return x == valueXs[0]; }));
+        EXPECT_NEAR(valueXs[0], std::max(158.0, labelsEnd + 1.5), 1e-9);
     }
 }
 
