@@ -146,7 +146,7 @@ void PrintNotes(PageWriter& page, const TIOBuffer& image, int lang) {
     if (std::ranges::all_of(notes, &std::string::empty)) return;
     page.SetFont(kArial, 9);
     const char* label = lang::Print(lang).NotesLabel;
-    const double x = std::max(28 + page.Width(label) + kGap, 28.0);
+    const double x = 28 + page.Width(label) + kGap;
     page.Write(28, 46, label);
     for (std::size_t i = 0; i < std::size(notes); ++i) {
         const double y = 46 + kRowPitch * static_cast<double>(i);
