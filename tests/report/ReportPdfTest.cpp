@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -20,52 +19,19 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullReportImage.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/PdfWords.h"
 
 namespace wex::report {
 namespace {
 
-constexpr double kPointsPerMm = 72 / 25.4;
 constexpr double kToleranceMm = 0.1;
 
-struct CliResult {
-    int code = -1;
-    QString errors;
-};
+using test::CliResult;
+using test::PdfPages;
+using test::PdfWords;
+using test::Word;
 
-CliResult RunWexcli(const QStringList& args) {
-    QProcess cli;
-    cli.start(WEXCLI_PATH, args);
-    if (!cli.waitForFinished(60'000)) return {};
-    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, QString::fromUtf8(cli.readAllStandardError())};
-}
-
-struct Word {
-    QString text;
-    double x = 0, y = 0;  // top-left corner in millimetres
-    double right = 0;
-};
-using PdfPages = std::vector<std::vector<Word>>;
-
-// The words of each page with their boxes, as pdftotext finds them.
-PdfPages PdfWords(const QString& pdf) {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: run scripts/install-deps";
-    QProcess process;
-    process.start(pdftotext, {"-bbox", pdf, "-"});
-    EXPECT_TRUE(process.waitForFinished(60'000));
-    QXmlStreamReader xml(process.readAllStandardOutput());
-    PdfPages pages;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"page") pages.emplace_back();
-        if (xml.name() != u"word" || pages.empty()) continue;
-        const auto mm = [&xml](const char* attribute) { return xml.attributes().value(attribute).toDouble() / kPointsPerMm; };
-        const double x = mm("xMin"), y = mm("yMin"), right = mm("xMax");
-        pages.back().push_back({xml.readElementText(), x, y, right});
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return pages;
-}
+CliResult RunWexcli(const QStringList& args) { return test::RunProgram(WEXCLI_PATH, args); }
 
 qsizetype VisibleCharacters(const QString& text) {
     return std::ranges::count_if(text, [](QChar c) { return !c.isSpace(); });
