@@ -15,7 +15,6 @@ namespace wex {
 namespace {
 
 constexpr int kCodeDigits = 4;
-constexpr int kCodeTextLength = 10;
 const QColor kGrey(192, 192, 192);
 
 QString CodeNumber(std::optional<int> code) { return code ? QString::number(*code) : QString(); }

@@ -21,7 +21,7 @@
 namespace wex {
 namespace {
 
-constexpr int kHeaderLineLength = 40;
+constexpr int kHeaderLineLength = static_cast<int>(kHeaderLineChars);
 constexpr int kType4Item = 1;  // ZLTypeComboBox: item 0 a Zorvalink 3, item 1 a Zorvalink 4
 constexpr int k500Item = 1;    // NbrTxCombo: item 0 "300", item 1 "500"
 

@@ -18,6 +18,7 @@
 #include "model/RadioCode.h"
 #include "model/TransmitterRules.h"
 #include "widgets/ButtonRow.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -38,7 +39,7 @@ public:
 };
 
 QSpinBox* SpinBox(const char* name, int maximum, QWidget* parent) {
-    auto* box = Named<QSpinBox>(name, parent);
+    auto* box = Named<ClampingSpinBox>(name, parent);
     box->setRange(0, maximum);
     UseFieldFont(box);
     return box;

@@ -82,7 +82,7 @@ struct MainTexts {
     const char* FunctionDect = "";
     const char* FunctionAlpha2 = "";
     const char* FunctionLineProtocol = "";
-    const char* FunctionLineProtocolDeTeWe = "";
+    const char* FunctionLineProtocolDeTeWe = "";  // kept so the table stays whole; nothing shows it
     const char* FunctionDeTeWe = "";
     const char* FunctionVoxilane500 = "";
     const char* FunctionDp6000 = "";
@@ -151,7 +151,7 @@ struct MainTexts {
     const char* AssistAckDurationLabel = "";
     const char* ExtNumberingLabel = "";
     const char* LocalizationModeLabel = "";
-    const char* NumberOfAckTransmittersLabel = "";
+    const char* NumberOfAckTransmittersLabel = "";  // kept so the table stays whole; nothing shows it
     const char* RepeatedAlarmTimeRedLabel = "";
     const char* DailyCodeCheckLabel = "";
     const char* AssistanceFireAndPriorityLabel = "";
@@ -218,8 +218,8 @@ struct SettingsTexts {
     const char* GroupLang = "";
     const char* GroupAutre = "";
     const char* DateUSCheck = "";
-    const char* LasatModem = "";
-    const char* ProgramSlaves = "";
+    const char* LasatModem = "";  // kept so the table stays whole; nothing shows it
+    const char* ProgramSlaves = "";  // kept so the table stays whole; nothing shows it
     const char* AbanButton = "";
     const char* No = "";
     const char* Yes = "";
@@ -277,7 +277,7 @@ struct EditorTexts {
     const char* TypeK52K54 = "";
     const char* TypeFire = "";
     const char* TypeR27 = "";
-    const char* TypeAckTransmitter = "";
+    const char* TypeAckTransmitter = "";  // kept so the table stays whole; nothing shows it
     const char* CodeExists = "";              // then a carriage return and one of the next two
     const char* DuplicateTransmitter = "";    // followed by the transmitter number
     const char* DuplicateAckTransmitter = ""; // followed by the acknowledgement number
@@ -316,7 +316,7 @@ struct ReportTexts {
 struct SerialTexts {
     const char* NoPort = "";
     const char* PortNotResponding = "";
-    const char* ZorvalinkOK = "";
+    const char* ZorvalinkOK = "";  // kept so the table stays whole; nothing shows it
     const char* ZorvalinkNotResponding = "";
     const char* Reading = "";
     const char* ReadingDone = "";
@@ -331,7 +331,7 @@ struct AboutTexts {
     const char* SoftwareVersionLabel = "";
     const char* ZorvalinkVersion = "";
     const char* Unknown = "";
-    const char* VersionsGroup = "";
+    const char* VersionsGroup = "";  // kept so the table stays whole; nothing shows it
 };
 
 // Each accessor returns the row TableRow(lang) of its table.

@@ -13,7 +13,6 @@ struct TypeRange {
 constexpr std::array<TypeRange, 3> kTypes{{{0, 6560}, {6561, 6560}, {13122, 4095}}};
 
 constexpr int kSwitches = 8;
-constexpr int kCodeTextLength = 10;
 
 constexpr bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

@@ -38,6 +38,7 @@ std::string CodeToText(int code);
 int TextToCode(std::string_view text);
 
 inline constexpr int kDecimalChars = 0;   // FilterCodeChars mode: "0".."9"
+inline constexpr int kCodeTextLength = 10;  // the longest code text, H1234L5678
 inline constexpr int kCodeTextChars = 1;  // FilterCodeChars mode: "0".."8", "H", "L"
 
 // The first 10 characters of the UTF-8 `text` without those outside the mode's set.

@@ -33,7 +33,6 @@ constexpr const char* kUtilis = "Utilis";
 constexpr const char* kSetups = "Setups";
 constexpr const char* kPorts = "Ports";
 constexpr const char* kProgramming = "Programming";
-constexpr std::size_t kHeaderLineChars = 40;
 
 std::string NumberedKey(std::string_view name, std::size_t index) {
     return std::string(name) + std::to_string(index + 1);

@@ -6,6 +6,8 @@
 
 namespace wex {
 
+inline constexpr std::size_t kHeaderLineChars = 40;  // each report header line at most
+
 struct ProgramSettings {
     std::array<int, 6> GridWid{50, 70, 65, 65, 37, 70};  // transmitter grid columns 1..6
     bool DatUS = false;                                  // dates "mm/dd/yyyy" instead of "dd/mm/yyyy"
@@ -17,7 +19,7 @@ struct ProgramSettings {
     int ModemPort = 0;
     bool ModemTyp = false;
     int QuitIDs = 32;
-    std::array<std::string, 3> Str{};                    // report header lines, at most 40 characters
+    std::array<std::string, 3> Str{};                    // report header lines, at most kHeaderLineChars
     std::array<std::string, 3> FntN{"Arial", "Arial", "Arial"};
     std::array<int, 3> FntS{11, 10, 10};
     std::string Last1, Last2, LastOpenSavePath;

@@ -8,14 +8,13 @@
 #include "lang/Wexlang.h"
 #include "lang/WexlangPrint.h"
 #include "model/Cp1252.h"
+#include "model/ParameterRules.h"
 #include "model/RadioCode.h"
 #include "model/ValueTexts.h"
 #include "report/ReportPage.h"
 
 namespace wex::report {
 namespace {
-
-constexpr int kBeepCodeDisabled = 99;
 
 struct Row {
     std::string label;
@@ -29,7 +28,7 @@ public:
     std::string YesNo(std::uint8_t value) const { return value == 1 ? t_.Yes : t_.No; }
     static std::string Decimal(int value) { return std::to_string(value); }
     std::string BeepCode(std::uint8_t value) const {
-        return value == kBeepCodeDisabled ? std::string(t_.BeepCodeDisabled) : Decimal(value);
+        return value == rules::kBeepCodeDisabled ? std::string(t_.BeepCodeDisabled) : Decimal(value);
     }
 
     std::string Mode() const { return image_.NumberingMode == 1 ? t_.ModeByFloorRoomBed : t_.ModeByNumber; }

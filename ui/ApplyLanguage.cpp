@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "ui/AckPage.h"
-#include "ui/AdvancedPage.h"
-#include "ui/FilterPage.h"
-#include "ui/GeneralPage.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/AckPage.h"
+#include "ui/pages/AdvancedPage.h"
+#include "ui/pages/FilterPage.h"
+#include "ui/pages/GeneralPage.h"
+#include "ui/pages/StatisticsPage.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangUndo.h"
 #include "ui/UndoHistory.h"

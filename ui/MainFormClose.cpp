@@ -6,7 +6,7 @@
 
 #include "link/qt/SerialLink.h"
 #include "widgets/Prompter.h"
-#include "ui/TransmittersPage.h"
+#include "ui/pages/TransmittersPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {

@@ -1,12 +1,12 @@
 // DisplayConfiguration: the whole window redrawn from the image, page by page.
 #include <QLabel>
 
-#include "ui/AckPage.h"
-#include "ui/RelayPage.h"
-#include "ui/AdvancedPage.h"
-#include "ui/ParameterRules.h"
-#include "ui/StatisticsPage.h"
-#include "ui/TransmittersPage.h"
+#include "ui/pages/AckPage.h"
+#include "ui/pages/RelayPage.h"
+#include "ui/pages/AdvancedPage.h"
+#include "model/ParameterRules.h"
+#include "ui/pages/StatisticsPage.h"
+#include "ui/pages/TransmittersPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {

@@ -4,7 +4,7 @@
 
 #include "ui/BusyCursor.h"
 #include "widgets/Prompter.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 #include "lang/Wexlang.h"
 #include "ui/UndoHistory.h"
 #include "ui/Wexmain.h"

@@ -9,7 +9,7 @@
 #include "link/LinkTexts.h"
 #include "link/qt/WexTrace.h"
 #include "widgets/Prompter.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 #include "ui/UndoHistory.h"
 #include "ui/Wexmain.h"
 

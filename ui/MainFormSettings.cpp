@@ -1,7 +1,7 @@
 // The General... command: the settings dialog, then the window in the chosen language and type.
 #include "dialogs/Wexcfg.h"
 #include "lang/Wexlang.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 #include "ui/Wexmain.h"
 
 namespace wex {

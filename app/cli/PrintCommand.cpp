@@ -14,7 +14,7 @@
 #include "model/Utf8Path.h"
 #include "report/Wexprint.h"
 #include "report/qt/ReportPainter.h"
-#include "ui/ParameterRules.h"
+#include "model/ParameterRules.h"
 
 namespace wex::cli {
 namespace {

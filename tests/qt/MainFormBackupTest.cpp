@@ -12,7 +12,7 @@
 #include "lang/WexlangBackup.h"
 #include "link/LinkTexts.h"
 #include "tests/qt/MainFormZlsimFixture.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 
 namespace wex::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "model/DayTime.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 #include "lang/Wexlang.h"
 
 namespace wex::testing {

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "tests/qt/MainFormFixture.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 #include "lang/Wexlang.h"
 
 namespace wex::testing {

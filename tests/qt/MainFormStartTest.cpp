@@ -14,7 +14,7 @@
 #include "files/qt/FileIOForm.h"
 #include "lang/Wexlang.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 
 namespace wex::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "link/LinkTexts.h"
 #include "model/DayTime.h"
 #include "tests/qt/MainFormZlsimFixture.h"
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 #include "lang/WexlangCompare.h"
 
 namespace wex::testing {

@@ -19,9 +19,9 @@
 #include "lang/Wexlang.h"
 #include "model/DayTime.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/AdvancedPage.h"
-#include "ui/FilterPage.h"
-#include "ui/GeneralPage.h"
+#include "ui/pages/AdvancedPage.h"
+#include "ui/pages/FilterPage.h"
+#include "ui/pages/GeneralPage.h"
 
 namespace wex::testing {
 namespace {

@@ -13,11 +13,11 @@
 #include "dialogs/Wexeditq.h"
 #include "model/RadioCode.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/AckPage.h"
-#include "ui/RelayPage.h"
-#include "ui/StatisticsPage.h"
-#include "ui/TableGrid.h"
-#include "ui/TransmittersPage.h"
+#include "ui/pages/AckPage.h"
+#include "ui/pages/RelayPage.h"
+#include "ui/pages/StatisticsPage.h"
+#include "ui/pages/TableGrid.h"
+#include "ui/pages/TransmittersPage.h"
 
 namespace wex::testing {
 namespace {

@@ -18,11 +18,11 @@
 #include "model/DayTime.h"
 #include "tests/qt/MainFormFixture.h"
 #include "model/RadioCode.h"
-#include "ui/FilterPage.h"
-#include "ui/GeneralPage.h"
-#include "ui/StatisticsPage.h"
-#include "ui/TableGrid.h"
-#include "ui/TransmittersPage.h"
+#include "ui/pages/FilterPage.h"
+#include "ui/pages/GeneralPage.h"
+#include "ui/pages/StatisticsPage.h"
+#include "ui/pages/TableGrid.h"
+#include "ui/pages/TransmittersPage.h"
 #include "ui/UndoHistory.h"
 
 namespace wex::testing {

@@ -29,7 +29,7 @@
 #include "model/RadioCode.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
-#include "ui/TableGrid.h"
+#include "ui/pages/TableGrid.h"
 
 namespace wex::testing {
 namespace {

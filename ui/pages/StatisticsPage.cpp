@@ -1,4 +1,4 @@
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 
 #include <QEvent>
 #include <QGridLayout>

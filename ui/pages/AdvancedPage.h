@@ -1,7 +1,7 @@
 #pragma once
 // The Advanced page: local acknowledgement and its access code, relay behaviour, the localisation
 // group, and the Zorvalink 4 options.
-#include "ui/ParameterPage.h"
+#include "ui/pages/ParameterPage.h"
 
 class QToolButton;
 
@@ -12,13 +12,9 @@ class AdvancedPage : public ParameterPage {
 public:
     AdvancedPage(PageContext context, QWidget* parent = nullptr);
 
-    void ApplyLanguage();
-    void Display(const TIOBuffer& image);
-    // Enabling by controller type and local acknowledgement; CodeCombo stays unlocked while local
-    // acknowledgement is on.
-    void EnableControls(const TIOBuffer& image);
-    // The localisation group, enabled together.
-    void EnableLocalization(bool enabled);
+    void ApplyLanguage() override;
+    // CodeCombo stays unlocked while local acknowledgement is on.
+    void EnableControls(const TIOBuffer& image) override;
 
     QLabel* AssistAckDurationLabel;
     QComboBox* AssistAckDurationCombo;
@@ -63,10 +59,6 @@ public slots:
     // The access code unlocks CodeCombo for one change.
     void QuitButClick();
     void LockCode();
-
-private:
-    QList<QComboBox*> Type4NoYesCombos() const;
-    QList<QComboBox*> LocalizationCombos() const;
 };
 
 }  // namespace wex

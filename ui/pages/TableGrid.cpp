@@ -1,9 +1,10 @@
-#include "ui/TableGrid.h"
+#include "ui/pages/TableGrid.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 #include "widgets/Named.h"
 
@@ -36,7 +37,9 @@ QPushButton* EndOfListButton(const char* name, bool top, QWidget* parent) {
     return button;
 }
 
-TableGridModel::TableGridModel(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
+TableGridModel::TableGridModel(std::vector<GridColumn> columns, std::function<QString(int row)> rowCaption,
+                               QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns)), rowCaption_(std::move(rowCaption)) {}
 
 // Rows are added or taken away at the end, so the view keeps its column widths and selection.
 void TableGridModel::Redraw(int rows) {
@@ -49,23 +52,24 @@ void TableGridModel::Redraw(int rows) {
         rows_ = rows;
         endRemoveRows();
     }
-    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
-    emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
 }
 
 int TableGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
-int TableGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+int TableGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(columns_.size()); }
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return Cell(index.row() + 1, index.column() + 1);
+    return columns_.at(static_cast<std::size_t>(index.column())).cell(index.row() + 1);
 }
 
 QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    return orientation == Qt::Horizontal ? ColumnCaption(section + 1) : RowCaption(section + 1);
+    if (orientation == Qt::Horizontal) return columns_.at(static_cast<std::size_t>(section)).caption();
+    return rowCaption_ ? rowCaption_(section + 1) : QString::number(section + 1);
 }
 
 TableGrid::TableGrid(const char* name, TableGridModel* model, int numberWidth, QWidget* parent)
@@ -86,6 +90,7 @@ TableGrid::TableGrid(const char* name, TableGridModel* model, int numberWidth, Q
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
+    for (int column = 0; const GridColumn& each : model->Columns()) setColumnWidth(column++, each.width);
 }
 
 int TableGrid::Row() const {

@@ -1,4 +1,4 @@
-#include "ui/TablePage.h"
+#include "ui/pages/TablePage.h"
 
 #include "lang/Wexlang.h"
 #include "widgets/Prompter.h"

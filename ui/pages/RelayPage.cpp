@@ -1,10 +1,10 @@
-#include "ui/RelayPage.h"
+#include "ui/pages/RelayPage.h"
 
 #include <QPushButton>
 #include <algorithm>
 
 #include "lang/Wexlang.h"
-#include "ui/TableGrid.h"
+#include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -17,43 +17,36 @@ constexpr std::uint8_t kEmptySlave = 255;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+constexpr int kStateWidth = 530;
+
+QString SlaveState(const Configuration& config, const ProgramSettings& settings, int row) {
+    const lang::MainTexts& texts = lang::Main(settings.Lang);
+    switch (config.image.Slaves.at(static_cast<std::size_t>(row - 1))) {
+        case kActive: return Text(texts.SlaveActive);
+        case kInactive: return Text(texts.SlaveInactive);
+        case kEmptySlave: return {};
+        default: return "error";
+    }
+}
+
 // Row r is labelled with its number and the unit's letter: 1 (A), 27 (a), 32 (f).
-class SlaveGridModel : public TableGridModel {
-public:
-    SlaveGridModel(const Configuration& config, const ProgramSettings& settings)
-        : TableGridModel(1), config_(config), settings_(settings) {}
-
-protected:
-    QString Cell(int row, int) const override {
-        const lang::MainTexts& texts = lang::Main(settings_.Lang);
-        switch (config_.image.Slaves.at(static_cast<std::size_t>(row - 1))) {
-            case kActive: return Text(texts.SlaveActive);
-            case kInactive: return Text(texts.SlaveInactive);
-            case kEmptySlave: return {};
-            default: return "error";
-        }
-    }
-    QString ColumnCaption(int) const override { return Text(lang::Main(settings_.Lang).SlaveStatusHeader); }
-    QString RowCaption(int row) const override {
-        return QString("%1 (%2)").arg(row).arg(QChar(kUnitLetters[row - 1]));
-    }
-
-private:
-    const Configuration& config_;
-    const ProgramSettings& settings_;
-};
+TableGridModel* SlaveGridModel(const Configuration& config, const ProgramSettings& settings) {
+    return new TableGridModel(
+        {{[&settings] { return Text(lang::Main(settings.Lang).SlaveStatusHeader); },
+          [&config, &settings](int row) { return SlaveState(config, settings, row); }, kStateWidth}},
+        [](int row) { return QString("%1 (%2)").arg(row).arg(QChar(kUnitLetters[row - 1])); });
+}
 
 }  // namespace
 
 RelayPage::RelayPage(const Configuration& config, const ProgramSettings& settings, QWidget* parent)
     : QWidget(parent),
-      SlaveGrid(new TableGrid("SlaveGrid", new SlaveGridModel(config, settings), 40, this)),
+      SlaveGrid(new TableGrid("SlaveGrid", SlaveGridModel(config, settings), 40, this)),
       SlaveUpButton(EndOfListButton("SlaveUpButton", true, this)),
       SlaveDownButton(EndOfListButton("SlaveDownButton", false, this)),
       settings_(settings) {
     setObjectName("RelayPage");
     SlaveGrid->setGeometry(8, 8, 590, 396);
-    SlaveGrid->setColumnWidth(0, 530);
     SlaveGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SlaveUpButton->move(612, 332);
     SlaveDownButton->move(612, 372);

@@ -1,4 +1,4 @@
-#include "ui/AdvancedPage.h"
+#include "ui/pages/AdvancedPage.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,7 +10,6 @@
 #include <QToolButton>
 
 #include "lang/Wexlang.h"
-#include "ui/ParameterRules.h"
 #include "widgets/Named.h"
 #include "widgets/Prompter.h"
 
@@ -121,105 +120,79 @@ AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
     RelCombo->addItems({"On", "On/Off"});
     RepeatedAlarmTimeRedCombo->addItems({"3min.", "1min."});
 
-    OnChoice(AssistAckDurationCombo, AssistAckDurationLabel, [](TIOBuffer& image, int index) {
-        image.AssistAckDuration = static_cast<std::uint8_t>(index * rules::kAssistAckStep);
-    });
-    OnChoice(comboAccLowLimit, AccLowLimitLabel, [this](TIOBuffer& image, int index) {
-        image.AccLowLimit = static_cast<std::uint8_t>(comboAccLowLimit->itemText(index).toInt());
-    });
-    BindIndex(QuitCombo, QuiLabel, &TIOBuffer::QuitEnabled);
-    OnChoice(CodeCombo, QuiLabel, [](TIOBuffer& image, int index) {
-        image.QuitCodeMode = static_cast<std::uint8_t>(index);
+    using T = lang::MainTexts;
+    namespace on = rules::enabling;
+    const Binding assistAck{[](const TIOBuffer& image) { return image.AssistAckDuration / rules::kAssistAckStep; },
+                            [](TIOBuffer& image, int index) {
+                                image.AssistAckDuration = static_cast<std::uint8_t>(index * rules::kAssistAckStep);
+                            }};
+    // A limit the list does not hold shows its first item.
+    const Binding accLowLimit{[this](const TIOBuffer& image) {
+                                  return std::max(comboAccLowLimit->findText(QString::number(image.AccLowLimit)), 0);
+                              },
+                              [this](TIOBuffer& image, int index) {
+                                  image.AccLowLimit = static_cast<std::uint8_t>(comboAccLowLimit->itemText(index).toInt());
+                              }};
+    const auto noYes = [](QComboBox* combo, QLabel* label, const char* T::*text, ByteField field,
+                          rules::Enabling enabled) {
+        return ControlRow{combo, label, text, NoYesItems, {}, FieldBinding(field), enabled};
+    };
+    AddControls({
+        {AssistAckDurationCombo, AssistAckDurationLabel, &T::AssistAckDurationLabel, {}, {}, assistAck, on::Type4},
+        noYes(QuitCombo, QuiLabel, &T::QuiLabel, &TIOBuffer::QuitEnabled, on::Always),
+        {QuitBut, nullptr, nullptr, {}, {}, {}, on::LocalAck},
+        // Unlocked by the access code, for one change.
+        {CodeCombo, QuiLabel, nullptr, [](const T& t, int) { return QStringList{t.WithoutAccessCode, t.WithAccessCode}; },
+         {}, FieldBinding(&TIOBuffer::QuitCodeMode), nullptr},
+        {RelCombo, RelLabel, &T::RelLabel, {}, {}, FieldBinding(&TIOBuffer::RelayContact)},
+        {RelModeCombo, RelayApplicationLabel, &T::RelayApplicationLabel,
+         [](const T& t, int) { return QStringList{t.RelayModeGeneral, t.RelayModeFire, t.RelayModeAssistance}; }, {},
+         FieldBinding(&TIOBuffer::RelayMode)},
+        noYes(TrackingFuncCombo, TrackingFuncLabel, &T::TrackingFuncLabel, &TIOBuffer::TrackingFunc, on::Localization),
+        noYes(DementiaManagementCombo, DementiaManagementLabel, &T::DementiaManagementLabel,
+              &TIOBuffer::DementiaManagement, on::Localization),
+        noYes(DementiaGateExtCombo, DementiaGateExtLabel, &T::DementiaGateExtLabel, &TIOBuffer::DementiaGateExt,
+              on::Localization),
+        noYes(AccompanyFunctionCombo, AccompanyFunctionLabel, &T::AccompanyFunctionLabel,
+              &TIOBuffer::AccompanyFunction, on::Localization),
+        {comboAccLowLimit, AccLowLimitLabel, &T::AccLowLimitLabel, {}, {}, accLowLimit, on::Localization},
+        noYes(RadioNoiseCheckCombo, RadioNoiseCheckLabel, &T::RadioNoiseCheckLabel, &TIOBuffer::RadioNoiseCheck,
+              on::Type4),
+        noYes(RadioNoiseRelayActivatedCombo, RadioNoiseRelayActivatedLabel, &T::RadioNoiseRelayActivatedLabel,
+              &TIOBuffer::RadioNoiseRelayActivated, on::Type4),
+        {RepeatedAlarmTimeRedCombo, RepeatedAlarmTimeRedLabel, &T::RepeatedAlarmTimeRedLabel, {}, {},
+         FieldBinding(&TIOBuffer::RepeatedAlarmTimeRed), on::Type4},
+        noYes(DailyCodeCheckCombo, DailyCodeCheckLabel, &T::DailyCodeCheckLabel, &TIOBuffer::DailyCodeCheck, on::Type4),
+        noYes(AssistanceFireAndPriorityCombo, AssistanceFireAndPriorityLabel, &T::AssistanceFireAndPriorityLabel,
+              &TIOBuffer::AssistanceFireAndPriority, on::Type4),
+        noYes(UniversalZorvalinkModeCombo, UniversalZorvalinkModeLabel, &T::UniversalZorvalinkModeLabel,
+              &TIOBuffer::UniversalZorvalinkMode, on::Type4),
+        noYes(UniversalZLinkConvIDCodeCombo, UniversalZLinkConvIDCodeLabel, &T::UniversalZLinkConvIDCodeLabel,
+              &TIOBuffer::UniversalZLinkConvIDCode, on::Type4),
+        noYes(UniversalZLinkLast300IDBlkCombo, UniversalZLinkLast300IDBlkLabel, &T::UniversalZLinkLast300IDBlkLabel,
+              &TIOBuffer::UniversalZLinkLast300IDBlk, on::Type4),
+        noYes(SpecialTextInGermanCombo, SpecialTextInGermanLabel, &T::SpecialTextInGermanLabel,
+              &TIOBuffer::SpecialTextInGerman, on::Type4),
     });
     // One change per access code.
     connect(CodeCombo, &QComboBox::activated, this, &AdvancedPage::LockCode);
     connect(QuitBut, &QToolButton::clicked, this, &AdvancedPage::QuitButClick);
-    BindIndex(RelCombo, RelLabel, &TIOBuffer::RelayContact);
-    BindIndex(RelModeCombo, RelayApplicationLabel, &TIOBuffer::RelayMode);
-    BindIndex(TrackingFuncCombo, TrackingFuncLabel, &TIOBuffer::TrackingFunc);
-    BindIndex(DementiaManagementCombo, DementiaManagementLabel, &TIOBuffer::DementiaManagement);
-    BindIndex(DementiaGateExtCombo, DementiaGateExtLabel, &TIOBuffer::DementiaGateExt);
-    BindIndex(AccompanyFunctionCombo, AccompanyFunctionLabel, &TIOBuffer::AccompanyFunction);
-    BindIndex(RadioNoiseCheckCombo, RadioNoiseCheckLabel, &TIOBuffer::RadioNoiseCheck);
-    BindIndex(RadioNoiseRelayActivatedCombo, RadioNoiseRelayActivatedLabel, &TIOBuffer::RadioNoiseRelayActivated);
-    BindIndex(RepeatedAlarmTimeRedCombo, RepeatedAlarmTimeRedLabel, &TIOBuffer::RepeatedAlarmTimeRed);
-    BindIndex(DailyCodeCheckCombo, DailyCodeCheckLabel, &TIOBuffer::DailyCodeCheck);
-    BindIndex(AssistanceFireAndPriorityCombo, AssistanceFireAndPriorityLabel, &TIOBuffer::AssistanceFireAndPriority);
-    BindIndex(UniversalZorvalinkModeCombo, UniversalZorvalinkModeLabel, &TIOBuffer::UniversalZorvalinkMode);
-    BindIndex(UniversalZLinkConvIDCodeCombo, UniversalZLinkConvIDCodeLabel, &TIOBuffer::UniversalZLinkConvIDCode);
-    BindIndex(UniversalZLinkLast300IDBlkCombo, UniversalZLinkLast300IDBlkLabel,
-              &TIOBuffer::UniversalZLinkLast300IDBlk);
-    BindIndex(SpecialTextInGermanCombo, SpecialTextInGermanLabel, &TIOBuffer::SpecialTextInGerman);
-}
-
-QList<QComboBox*> AdvancedPage::LocalizationCombos() const {
-    return {TrackingFuncCombo, DementiaManagementCombo, DementiaGateExtCombo, AccompanyFunctionCombo,
-            comboAccLowLimit};
-}
-
-QList<QComboBox*> AdvancedPage::Type4NoYesCombos() const {
-    return {RadioNoiseCheckCombo,        RadioNoiseRelayActivatedCombo, DailyCodeCheckCombo,
-            AssistanceFireAndPriorityCombo, UniversalZorvalinkModeCombo,   UniversalZLinkConvIDCodeCombo,
-            UniversalZLinkLast300IDBlkCombo, SpecialTextInGermanCombo};
 }
 
 void AdvancedPage::ApplyLanguage() {
-    const lang::MainTexts& t = lang::Main(Lang());
-    const std::pair<QLabel*, const char*> labels[] = {
-        {AssistAckDurationLabel, t.AssistAckDurationLabel},
-        {QuiLabel, t.QuiLabel},
-        {RelLabel, t.RelLabel},
-        {RelayApplicationLabel, t.RelayApplicationLabel},
-        {TrackingFuncLabel, t.TrackingFuncLabel},
-        {DementiaManagementLabel, t.DementiaManagementLabel},
-        {DementiaGateExtLabel, t.DementiaGateExtLabel},
-        {AccompanyFunctionLabel, t.AccompanyFunctionLabel},
-        {AccLowLimitLabel, t.AccLowLimitLabel},
-        {RadioNoiseCheckLabel, t.RadioNoiseCheckLabel},
-        {RadioNoiseRelayActivatedLabel, t.RadioNoiseRelayActivatedLabel},
-        {RepeatedAlarmTimeRedLabel, t.RepeatedAlarmTimeRedLabel},
-        {DailyCodeCheckLabel, t.DailyCodeCheckLabel},
-        {AssistanceFireAndPriorityLabel, t.AssistanceFireAndPriorityLabel},
-        {UniversalZorvalinkModeLabel, t.UniversalZorvalinkModeLabel},
-        {UniversalZLinkConvIDCodeLabel, t.UniversalZLinkConvIDCodeLabel},
-        {UniversalZLinkLast300IDBlkLabel, t.UniversalZLinkLast300IDBlkLabel},
-        {SpecialTextInGermanLabel, t.SpecialTextInGermanLabel},
-    };
-    for (const auto& [label, text] : labels) label->setText(text);
-    QuitBut->setToolTip(t.PwdGroup);
-    FillNoYesCombo(QuitCombo, Lang());
-    FillCombo(CodeCombo, {t.WithoutAccessCode, t.WithAccessCode});
-    FillCombo(RelModeCombo, {t.RelayModeGeneral, t.RelayModeFire, t.RelayModeAssistance});
-    for (QComboBox* combo : QList<QComboBox*>{TrackingFuncCombo, DementiaManagementCombo, DementiaGateExtCombo,
-                                              AccompanyFunctionCombo} +
-                                Type4NoYesCombos())
-        FillNoYesCombo(combo, Lang());
-}
-
-void AdvancedPage::Display(const TIOBuffer& image) {
-    ShowBoundFields(image);
-    ShowIndex(AssistAckDurationCombo, image.AssistAckDuration / rules::kAssistAckStep);
-    // A limit the list does not hold shows its first item.
-    ShowIndex(comboAccLowLimit, std::max(comboAccLowLimit->findText(QString::number(image.AccLowLimit)), 0));
-    ShowIndex(CodeCombo, image.QuitCodeMode);
+    ParameterPage::ApplyLanguage();
+    QuitBut->setToolTip(lang::Main(Lang()).PwdGroup);
 }
 
 void AdvancedPage::EnableControls(const TIOBuffer& image) {
-    const bool type4 = TypeZL() == 4;
-    for (QComboBox* combo : Type4NoYesCombos() + QList<QComboBox*>{AssistAckDurationCombo, RepeatedAlarmTimeRedCombo})
-        combo->setEnabled(type4);
-    const bool quit = image.QuitEnabled == 1;
-    QuitBut->setEnabled(quit);
+    ParameterPage::EnableControls(image);
+    const bool quit = rules::enabling::LocalAck(image, TypeZL());
     if (!quit) LockCode();
     QPalette palette;  // the window's own colours
     if (!quit)
         for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
             palette.setColor(role, kLockedColour);
     CodeCombo->setPalette(palette);
-}
-
-void AdvancedPage::EnableLocalization(bool enabled) {
-    for (QComboBox* combo : LocalizationCombos()) combo->setEnabled(enabled);
 }
 
 void AdvancedPage::LockCode() { CodeCombo->setEnabled(false); }

@@ -1,4 +1,4 @@
-#include "ui/AckPage.h"
+#include "ui/pages/AckPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,8 +6,8 @@
 
 #include "dialogs/Wexeditq.h"
 #include "lang/Wexlang.h"
-#include "ui/ParameterPage.h"
-#include "ui/TableGrid.h"
+#include "ui/pages/ParameterPage.h"
+#include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -19,28 +19,21 @@ bool TeleQuitOn(const TIOBuffer& image) { return image.TeleQuitEnabled == 1; }
 
 std::int16_t Entry(const TIOBuffer& image, int row) { return image.QuitTransmitters.at(static_cast<std::size_t>(row - 1)); }
 
+constexpr int kCodeWidth = 389;
+
 // While acknowledgement transmitters are off every cell is empty; the codes stay in the image.
-class QuittanceGridModel : public TableGridModel {
-public:
-    QuittanceGridModel(const Configuration& config, const ProgramSettings& settings)
-        : TableGridModel(1), config_(config), settings_(settings) {}
-
-protected:
-    QString Cell(int row, int) const override {
-        const std::int16_t code = Entry(config_.image, row);
-        return TeleQuitOn(config_.image) && code != kEmptyCode ? QString::number(code) : QString();
-    }
-    QString ColumnCaption(int) const override {
-        return TeleQuitOn(config_.image) ? Text(lang::Main(settings_.Lang).HeaderRadioId) : QString();
-    }
-    QString RowCaption(int row) const override {
-        return TeleQuitOn(config_.image) ? QString::number(row) : QString();
-    }
-
-private:
-    const Configuration& config_;
-    const ProgramSettings& settings_;
-};
+TableGridModel* QuittanceGridModel(const Configuration& config, const ProgramSettings& settings) {
+    return new TableGridModel(
+        {{[&config, &settings] {
+              return TeleQuitOn(config.image) ? Text(lang::Main(settings.Lang).HeaderRadioId) : QString();
+          },
+          [&config](int row) {
+              const std::int16_t code = Entry(config.image, row);
+              return TeleQuitOn(config.image) && code != kEmptyCode ? QString::number(code) : QString();
+          },
+          kCodeWidth}},
+        [&config](int row) { return TeleQuitOn(config.image) ? QString::number(row) : QString(); });
+}
 
 }  // namespace
 
@@ -48,13 +41,12 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
     : TablePage("AckPage", config, settings, prompter, parent),
       AckByAckTxLabel(Named<QLabel>("AckByAckTxLabel", this)),
       TeleQCombo(Named<QComboBox>("TeleQCombo", this)),
-      QuittanceGrid(new TableGrid("QuittanceGrid", new QuittanceGridModel(config, settings), 45, this)),
+      QuittanceGrid(new TableGrid("QuittanceGrid", QuittanceGridModel(config, settings), 45, this)),
       QuiEditButton(Named<QPushButton>("QuiEditButton", this)),
       QuiDelButton(Named<QPushButton>("QuiDelButton", this)) {
     AckByAckTxLabel->setGeometry(8, 12, 300, 22);
     TeleQCombo->setGeometry(312, 10, 80, 24);
     QuittanceGrid->setGeometry(8, 44, 455, 360);
-    QuittanceGrid->setColumnWidth(0, 389);
     QuittanceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QuiEditButton->setGeometry(474, 44, 88, 28);
     QuiDelButton->setGeometry(474, 80, 88, 28);

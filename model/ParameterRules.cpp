@@ -1,13 +1,14 @@
-#include "ui/ParameterRules.h"
+#include "model/ParameterRules.h"
 
 #include <algorithm>
+#include <array>
 
 namespace wex::rules {
 namespace {
 
 constexpr std::array<int, 5> kFunctionCodes{0, 1, 2, 8, 7};
 constexpr std::array<int, 5> kPagerCodes{7, 5, 12, 11, 14};
-constexpr int kEspaOthers = 7, kEspaVtx318 = 5, kDect = 8, kDeTeWe = 11;
+constexpr int kEspaOthers = 7, kEspaVtx318 = 5, kDect = 8, kDeTeWe = 11, kPocsag = 14;
 
 constexpr const char* kLanguages3[] = {"Français", "Deutsch", "Italiano", "English", "Nederlands", "Svensk"};
 constexpr const char* kLanguages4[] = {"Français", "Deutsch",    "Italiano",  "English USA",
@@ -62,6 +63,31 @@ bool IsEspa(int typeZL, int code) { return typeZL == 4 && IsEspaCode(code); }
 
 bool ShowsPosition(int code) { return IsEspaCode(code) || code == kDect; }
 
+bool ForcesNumbers(int code) { return code == 3 || code == 4 || code == 6; }
+
+namespace enabling {
+
+bool Always(const TIOBuffer&, int) { return true; }
+bool Type4(const TIOBuffer&, int typeZL) { return typeZL == 4; }
+bool FourDigitRooms(const TIOBuffer& image, int typeZL) { return typeZL == 4 && image.NumberingMode == 0; }
+bool FloorRoomAck(const TIOBuffer& image, int typeZL) { return typeZL == 4 && image.NumberingMode == 1; }
+bool PagerType(const TIOBuffer& image, int) { return FunctionIndex(image.RS232Function) == kPagerFunction; }
+bool AlarmManagementId(const TIOBuffer& image, int typeZL) { return typeZL == 4 && image.RS232Function == 2; }
+bool Localization(const TIOBuffer& image, int typeZL) { return typeZL == 4 && image.LocalizationMode == 1; }
+bool PositionText(const TIOBuffer& image, int typeZL) {
+    return Localization(image, typeZL) && ShowsPosition(image.RS232Function);
+}
+bool LocalAck(const TIOBuffer& image, int) { return image.QuitEnabled == 1; }
+bool NightSwitch(const TIOBuffer& image, int) { return NightSwitchable(image.RS232Function); }
+bool Identifiers(const TIOBuffer& image, int) { return HasIdentifiers(image.RS232Function); }
+bool Filter(const TIOBuffer& image, int typeZL) { return IsFilter(typeZL, image.RS232Function); }
+bool RoomFilter(const TIOBuffer& image, int typeZL) { return Filter(image, typeZL) && image.NumberingMode == 1; }
+bool Espa(const TIOBuffer& image, int typeZL) { return IsEspa(typeZL, image.RS232Function); }
+bool DeTeWe(const TIOBuffer& image, int typeZL) { return typeZL == 4 && image.RS232Function == kDeTeWe; }
+bool Pocsag(const TIOBuffer& image, int typeZL) { return typeZL == 4 && image.RS232Function == kPocsag; }
+
+}  // namespace enabling
+
 FilterMaxima FilterBoundaries(const TIOBuffer& image) {
     if (image.LocalizationMode == 1 && image.RS232Function == kDect) return {.SAFloor = 1, .SARoom = 2, .DBed = 1};
     return {};
@@ -70,7 +96,7 @@ FilterMaxima FilterBoundaries(const TIOBuffer& image) {
 void ApplyParameterRules(TIOBuffer& image, int typeZL) {
     if (typeZL == 3) image.ExtNumbering = 0;
     const int code = image.RS232Function;
-    if (code == 3 || code == 4 || code == 6) image.NumberingMode = 0;
+    if (ForcesNumbers(code)) image.NumberingMode = 0;
     if (!NightSwitchable(code)) image.NightMode = 0;
     const FilterMaxima maxima = FilterBoundaries(image);
     Lower(image.RSFilterNbSAFloor, maxima.SAFloor);

@@ -1,8 +1,7 @@
 #pragma once
 // The pager settings page: pager type, night deviation, RS-232 identifiers, the paging-line filter
 // with its preview, and the ESPA, DeTeWe and POCSAG options.
-#include "ui/ParameterPage.h"
-#include "ui/ParameterRules.h"
+#include "ui/pages/ParameterPage.h"
 
 namespace wex {
 
@@ -11,11 +10,11 @@ class FilterPage : public ParameterPage {
 public:
     FilterPage(PageContext context, QWidget* parent = nullptr);
 
-    void ApplyLanguage();
-    void Display(const TIOBuffer& image);
-    // Enabling by controller type, RS-232 function and numbering mode.
-    void EnableControls(const TIOBuffer& image);
-    void SetFilterMaxima(const rules::FilterMaxima& maxima);
+    void ApplyLanguage() override;
+    // The values, the pager type, the night window and the filter preview.
+    void Display(const TIOBuffer& image) override;
+    // The preview is shown only while the filter applies.
+    void EnableControls(const TIOBuffer& image) override;
     // The night window, or "not available" while the night deviation is off.
     void ShowNightTimes();
 
@@ -72,16 +71,6 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    struct BeepCode {
-        QComboBox* combo;
-        QLabel* label;
-        ByteField field;
-        int last;  // the highest number of beeps offered
-    };
-    std::vector<BeepCode> BeepCodes() const;
-    QList<QSpinBox*> FilterSpins() const;
-    QList<QSpinBox*> RoomFilterSpins() const;  // only for numbering by floor, room and bed
 };
 
 }  // namespace wex

@@ -1,4 +1,4 @@
-#include "ui/ParameterPage.h"
+#include "ui/pages/ParameterPage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "lang/Wexlang.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -25,10 +26,9 @@ constexpr int kColumnsPerSide = 3;  // label, control, gap
 
 }  // namespace
 
-void FillNoYesCombo(QComboBox* combo, int lang) {
-    const lang::MainTexts& texts = lang::Main(lang);
-    FillCombo(combo, {texts.No, texts.Yes});
-}
+void FillNoYesCombo(QComboBox* combo, int lang) { FillCombo(combo, NoYesItems(lang::Main(lang), 0)); }
+
+QStringList NoYesItems(const lang::MainTexts& texts, int) { return {texts.No, texts.Yes}; }
 
 void FillCombo(QComboBox* combo, const QStringList& items) {
     const QSignalBlocker quiet(combo);
@@ -60,6 +60,17 @@ QString StepCaption(const QLabel* label) {
     return text.trimmed();
 }
 
+QStringList PagerItems(const lang::MainTexts& t, int typeZL) {
+    const QStringList pagers{t.FunctionEspaOther, t.FunctionEspaVtx318, t.FunctionVoxilane500, t.FunctionDeTeWe,
+                             t.FunctionPocsag};
+    return pagers.mid(0, rules::PagerCount(typeZL));
+}
+
+Binding FieldBinding(ByteField field) {
+    return {[field](const TIOBuffer& image) { return int{image.*field}; },
+            [field](TIOBuffer& image, int value) { image.*field = static_cast<std::uint8_t>(value); }};
+}
+
 ParameterPage::ParameterPage(const char* pageName, const char* groupName, PageContext context, QWidget* parent)
     : QWidget(parent), context_(context), group_(Named<QGroupBox>(groupName, this)), grid_(new QGridLayout(group_)) {
     setObjectName(pageName);
@@ -80,11 +91,7 @@ QComboBox* ParameterPage::Combo(const char* name) {
     return combo;
 }
 
-QSpinBox* ParameterPage::Spin(const char* name, int minimum, int maximum) {
-    auto* spin = Named<QSpinBox>(name, group_);
-    spin->setRange(minimum, maximum);
-    return spin;
-}
+QSpinBox* ParameterPage::Spin(const char* name) { return Named<ClampingSpinBox>(name, group_); }
 
 QLabel* ParameterPage::Label(const char* name) {
     auto* label = Named<QLabel>(name, group_);
@@ -126,37 +133,61 @@ void ParameterPage::OrderTabs() {
     }
 }
 
-void ParameterPage::BindIndex(QComboBox* combo, const QLabel* label, ByteField field) {
-    indexFields_.emplace_back(combo, field);
-    OnChoice(combo, label, [field](TIOBuffer& image, int index) { image.*field = static_cast<std::uint8_t>(index); });
+void ParameterPage::AddControls(std::vector<ControlRow> rows) {
+    for (ControlRow& row : rows) {
+        if (auto* spin = qobject_cast<QSpinBox*>(row.control)) spin->setRange(row.range.first, row.range.second);
+        if (row.binding.write) Connect(row);
+        rows_.push_back(std::move(row));
+    }
 }
 
-void ParameterPage::BindValue(QSpinBox* spin, const QLabel* label, ByteField field) {
-    valueFields_.emplace_back(spin, field);
-    OnValue(spin, label, [field](TIOBuffer& image, int value) { image.*field = static_cast<std::uint8_t>(value); });
+// `activated` comes only from the user, never from a display or a refill of the list; it also comes
+// for the item already shown, which changes nothing.
+void ParameterPage::Connect(const ControlRow& row) {
+    const QLabel* label = row.label;
+    const Binding binding = row.binding;
+    if (auto* combo = qobject_cast<QComboBox*>(row.control)) {
+        connect(combo, &QComboBox::activated, this, [this, label, binding](int index) {
+            if (index < 0 || index == binding.show(Image())) return;
+            Write(label, [&](TIOBuffer& image) { binding.write(image, index); });
+        });
+    } else if (auto* spin = qobject_cast<QSpinBox*>(row.control)) {
+        connect(spin, &QSpinBox::valueChanged, this, [this, label, binding](int value) {
+            if (value == binding.show(Image())) return;
+            Write(label, [&](TIOBuffer& image) { binding.write(image, value); }, Merge::WithPrevious);
+        });
+    }
 }
 
-// `activated` comes only from the user, never from a display or a refill of the list.
-void ParameterPage::OnChoice(QComboBox* combo, const QLabel* label, std::function<void(TIOBuffer&, int)> write) {
-    connect(combo, &QComboBox::activated, this, [this, label, write = std::move(write)](int index) {
-        if (index >= 0) Write(label, [&](TIOBuffer& image) { write(image, index); });
-    });
+void ParameterPage::ApplyLanguage() {
+    const lang::MainTexts& t = lang::Main(Lang());
+    for (const ControlRow& row : rows_) {
+        if (row.text) row.label->setText(QString::fromUtf8(t.*row.text));
+        if (row.items) FillCombo(qobject_cast<QComboBox*>(row.control), row.items(t, TypeZL()));
+    }
 }
 
-void ParameterPage::OnValue(QSpinBox* spin, const QLabel* label, std::function<void(TIOBuffer&, int)> write) {
-    connect(spin, &QSpinBox::valueChanged, this, [this, label, write = std::move(write)](int value) {
-        Write(label, [&](TIOBuffer& image) { write(image, value); }, Merge::WithPrevious);
-    });
+// A spin edit takes a value only within its bounds, so the bounds come first.
+void ParameterPage::Display(const TIOBuffer& image) {
+    for (const ControlRow& row : rows_) {
+        if (auto* spin = qobject_cast<QSpinBox*>(row.control); spin && row.maximum) {
+            const QSignalBlocker quiet(spin);
+            spin->setMaximum(row.maximum(image));
+        }
+        if (!row.binding.show) continue;
+        if (auto* combo = qobject_cast<QComboBox*>(row.control)) ShowIndex(combo, row.binding.show(image));
+        if (auto* spin = qobject_cast<QSpinBox*>(row.control)) ShowValue(spin, row.binding.show(image));
+    }
+}
+
+void ParameterPage::EnableControls(const TIOBuffer& image) {
+    for (const ControlRow& row : rows_)
+        if (row.enabled) row.control->setEnabled(row.enabled(image, TypeZL()));
 }
 
 void ParameterPage::Write(const QLabel* label, const std::function<void(TIOBuffer&)>& edit, Merge merge) {
     context_.config.Change(StepCaption(label).toStdString(), edit, merge);
     emit Changed();
-}
-
-void ParameterPage::ShowBoundFields(const TIOBuffer& image) const {
-    for (const auto& [combo, field] : indexFields_) ShowIndex(combo, image.*field);
-    for (const auto& [spin, field] : valueFields_) ShowValue(spin, image.*field);
 }
 
 }  // namespace wex

@@ -1,7 +1,7 @@
 #pragma once
 // The General page: controller language, numbering mode, four-digit rooms, localisation, event
 // memory, RS-232 function and pager type, alarm-management identifiers, floor/room acknowledgement.
-#include "ui/ParameterPage.h"
+#include "ui/pages/ParameterPage.h"
 
 namespace wex {
 
@@ -10,12 +10,8 @@ class GeneralPage : public ParameterPage {
 public:
     GeneralPage(PageContext context, QWidget* parent = nullptr);
 
-    // Labels and the lists whose items depend on the language (the pager list also on the type).
-    void ApplyLanguage();
     // Every value from the image, the controller languages of the configured type included.
-    void Display(const TIOBuffer& image);
-    // Enabling by controller type, numbering mode and the RS-232 function list.
-    void EnableControls(const TIOBuffer& image);
+    void Display(const TIOBuffer& image) override;
 
     QLabel* LangLabel;
     QComboBox* LangCombo;

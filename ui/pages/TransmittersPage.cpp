@@ -1,4 +1,4 @@
-#include "ui/TransmittersPage.h"
+#include "ui/pages/TransmittersPage.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -13,78 +13,70 @@
 #include "model/RadioCode.h"
 #include "model/TableOps.h"
 #include "ui/BusyCursor.h"
-#include "ui/TableGrid.h"
+#include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 
 namespace wex {
 namespace {
 
-constexpr int kColumns = 6;
 constexpr int kNumberWidth = 45;
 constexpr int kHighestNumber = 254;  // a Floor above it is not set
 const QString kNone = "---";
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Row r shows Transmitters[r]; the cells follow the numbering mode of the image.
-class TXGridModel : public TableGridModel {
-public:
-    TXGridModel(const Configuration& config, const ProgramSettings& settings)
-        : TableGridModel(kColumns), config_(config), settings_(settings) {}
+constexpr int kCodeColumn = 1, kNumberColumn = 3, kGroupColumn = 6;
 
-protected:
-    QString Cell(int row, int column) const override {
-        const TIOBuffer& image = config_.image;
-        const TransmitterRecord& entry = image.Transmitter(row);
-        if (column <= 2) return CodeCell(entry.IDCode, column);
-        const bool floorSet = entry.Floor <= kHighestNumber;
-        if (image.NumberingMode == 0) {
-            if (column == 3)
-                return image.ExtNumbering == 1 ? QString::fromStdString(Cp1252ToUtf8(entry.ExtNumber.Bytes()))
-                                               : Number(floorSet, entry.Floor);
-            return column == 6 ? Number(floorSet, entry.PagerBed / 10) : kNone;
-        }
-        switch (column) {
-            case 3: return Number(floorSet, entry.Floor);
-            case 4: return Number(floorSet, entry.Room);
-            case 5: return Number(floorSet, entry.PagerBed % 10);
-            default: return Number(floorSet, entry.PagerBed / 10);
-        }
-    }
+QString Number(bool shown, int value) { return shown ? QString::number(value) : QString(); }
 
-    QString ColumnCaption(int column) const override {
-        const lang::MainTexts& texts = lang::Main(settings_.Lang);
-        const bool byFloor = config_.image.NumberingMode != 0;
-        switch (column) {
-            case 1: return Text(texts.HeaderRadioId);
-            case 2: return Text(texts.HeaderType);
-            case 3: return Text(byFloor ? texts.HeaderFloor : texts.HeaderNumber);
-            case 4: return byFloor ? Text(texts.HeaderRoom) : kNone;
-            case 5: return byFloor ? Text(texts.HeaderBed) : kNone;
-            default: return Text(texts.HeaderPagingGroup);
-        }
-    }
+QString CodeCell(std::int16_t idCode, int lang, bool typeName) {
+    if (idCode == kEmptyCode) return {};
+    const std::optional<TypedCode> typed = TransmitterType(idCode);
+    if (!typed) return "???";
+    return typeName ? Text(lang::TransmitterTypeName(lang, typed->type)) : QString::number(typed->code);
+}
 
-private:
-    static QString Number(bool shown, int value) { return shown ? QString::number(value) : QString(); }
-
-    QString CodeCell(std::int16_t idCode, int column) const {
-        if (idCode == kEmptyCode) return {};
-        const std::optional<TypedCode> typed = TransmitterType(idCode);
-        if (!typed) return "???";
-        return column == 1 ? QString::number(typed->code) : Text(lang::TransmitterTypeName(settings_.Lang, typed->type));
-    }
-
-    const Configuration& config_;
-    const ProgramSettings& settings_;
-};
+// Row r shows Transmitters[r]; the cells and captions follow the numbering mode of the image.
+TableGridModel* TXGridModel(const Configuration& config, const ProgramSettings& settings) {
+    using Texts = lang::MainTexts;
+    const auto texts = [&settings]() -> const Texts& { return lang::Main(settings.Lang); };
+    const auto byFloor = [&config] { return config.image.NumberingMode != 0; };
+    const auto entry = [&config](int row) -> const TransmitterRecord& { return config.image.Transmitter(row); };
+    const auto floorSet = [entry](int row) { return entry(row).Floor <= kHighestNumber; };
+    const ProgramSettings defaults;
+    const auto width = [&defaults](std::size_t column) { return defaults.GridWid.at(column - 1); };
+    // Numbering by number leaves the room and bed columns to "---".
+    const auto location = [=](const char* Texts::*caption, int (*value)(const TransmitterRecord&), int columnWidth) {
+        return GridColumn{[=] { return byFloor() ? Text(texts().*caption) : kNone; },
+                          [=](int row) { return byFloor() ? Number(floorSet(row), value(entry(row))) : kNone; },
+                          columnWidth, SortByNumber};
+    };
+    std::vector<GridColumn> columns{
+        {[=] { return Text(texts().HeaderRadioId); },
+         [=, &settings](int row) { return CodeCell(entry(row).IDCode, settings.Lang, false); }, width(1), SortByCode},
+        {[=] { return Text(texts().HeaderType); },
+         [=, &settings](int row) { return CodeCell(entry(row).IDCode, settings.Lang, true); }, width(2), SortByCode},
+        {[=] { return Text(byFloor() ? texts().HeaderFloor : texts().HeaderNumber); },
+         [=, &config](int row) {
+             if (!byFloor() && config.image.ExtNumbering == 1)
+                 return QString::fromStdString(Cp1252ToUtf8(entry(row).ExtNumber.Bytes()));
+             return Number(floorSet(row), entry(row).Floor);
+         },
+         width(3), SortByNumber},
+        location(&Texts::HeaderRoom, [](const TransmitterRecord& t) { return int{t.Room}; }, width(4)),
+        location(&Texts::HeaderBed, [](const TransmitterRecord& t) { return t.PagerBed % 10; }, width(5)),
+        {[=] { return Text(texts().HeaderPagingGroup); },
+         [=](int row) { return Number(floorSet(row), entry(row).PagerBed / 10); }, width(6), SortByGroup},
+    };
+    return new TableGridModel(std::move(columns));
+}
 
 }  // namespace
 
 TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& settings, Prompter& prompter,
                                    QWidget* parent)
     : TablePage("TransmittersPage", config, settings, prompter, parent),
-      TXGrid(new TableGrid("TXGrid", new TXGridModel(config, settings), kNumberWidth, this)),
+      TXGrid(new TableGrid("TXGrid", TXGridModel(config, settings), kNumberWidth, this)),
       NewTxButton(Named<QPushButton>("NewTxButton", this)),
       EditButton(Named<QPushButton>("EditButton", this)),
       DelButton(Named<QPushButton>("DelButton", this)),
@@ -152,11 +144,11 @@ void TransmittersPage::Display() {
 }
 
 void TransmittersPage::StoreColumnWidths() {
-    for (int i = 0; i < kColumns; ++i) settings_.GridWid[static_cast<std::size_t>(i)] = TXGrid->columnWidth(i);
+    for (std::size_t i = 0; i < settings_.GridWid.size(); ++i) settings_.GridWid[i] = TXGrid->columnWidth(static_cast<int>(i));
 }
 
 void TransmittersPage::ApplyColumnWidths() {
-    for (int i = 0; i < kColumns; ++i) TXGrid->setColumnWidth(i, settings_.GridWid[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < settings_.GridWid.size(); ++i) TXGrid->setColumnWidth(static_cast<int>(i), settings_.GridWid[i]);
 }
 
 // A settings file may hold any count; the grid shows what the table has room for.
@@ -220,17 +212,21 @@ void TransmittersPage::CompactPopupClick() {
     RunTableOperation(lang::Menu(Lang()).Compact, [](TIOBuffer& image) { CompactTransmitters(image); });
 }
 
-void TransmittersPage::SortNoPopupClick() { RunTableOperation(SortNoCaption(), SortByNumber); }
+void TransmittersPage::SortNoPopupClick() { RunTableOperation(SortNoCaption(), TXGrid->Column(kNumberColumn).sortKey); }
 
-void TransmittersPage::SortIDPopupClick() { RunTableOperation(lang::Menu(Lang()).SortByCode, SortByCode); }
+void TransmittersPage::SortIDPopupClick() {
+    RunTableOperation(lang::Menu(Lang()).SortByCode, TXGrid->Column(kCodeColumn).sortKey);
+}
 
-void TransmittersPage::SortGrpPopupClick() { RunTableOperation(lang::Menu(Lang()).SortByPagingGroup, SortByGroup); }
+void TransmittersPage::SortGrpPopupClick() {
+    RunTableOperation(lang::Menu(Lang()).SortByPagingGroup, TXGrid->Column(kGroupColumn).sortKey);
+}
 
 // With the grid 555 wide: 97, 97, 54, 78, 78, 78.
 void TransmittersPage::ColSizePopupClick() {
     const int w = (TXGrid->width() - 120) / 6;
-    const int widths[kColumns] = {w + 25, w + 25, w - 18, w + 6, w + 6, w + 6};
-    for (int i = 0; i < kColumns; ++i) TXGrid->setColumnWidth(i, widths[i]);
+    const int widths[] = {w + 25, w + 25, w - 18, w + 6, w + 6, w + 6};
+    for (int i = 0; const int width : widths) TXGrid->setColumnWidth(i++, width);
     StoreColumnWidths();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The remote-acknowledgement transmitters page: TeleQCombo, which switches them on, and their grid.
-#include "ui/TablePage.h"
+#include "ui/pages/TablePage.h"
 
 class QComboBox;
 class QLabel;

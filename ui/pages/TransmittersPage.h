@@ -1,7 +1,7 @@
 #pragma once
 // The transmitter table page: TXGrid, its pop-up menu EditPopup, the New, Edit and Delete buttons
 // and the arrows to the ends of the list.
-#include "ui/TablePage.h"
+#include "ui/pages/TablePage.h"
 
 class QAction;
 class QMenu;
