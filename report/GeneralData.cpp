@@ -179,7 +179,7 @@ void PrintController(PageWriter& page, const TIOBuffer& image, const ProgramSett
     const lang::ReportTexts& t = lang::Report(settings.Lang);
     const lang::PrintTexts& p = lang::Print(settings.Lang);
     const Row controller[] = {
-        {p.ControllerType, "Zorvalink " + std::to_string(settings.TypeZL)},
+        {p.ControllerType, ControllerTypeText(settings.TypeZL)},
         {p.Firmware, context.firmware.empty() ? std::string(p.FirmwareUnknown) : context.firmware},
         {p.WexVersion, context.wexVersion},
         {p.ConfiguredTransmitters, std::to_string(settings.TXs)},
