@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-build for 64-bit Windows with Debian's mingw-w64 (posix threads, for std::thread and
 # std::mutex); the programs are linked statically so that Wine needs no DLL beside them.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -2,14 +2,7 @@
 // and unquotes the fields; a small scan of the raw line only places the parser's own errors (a
 // quote left open, a wrong number of fields) at their column.
 #define CSV_IO_NO_THREAD  // the text is in memory already
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-truncation"  // the parser's own file-name copy
-#endif
 #include <libfccp/csv.h>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <algorithm>
 

@@ -69,8 +69,10 @@ std::error_code NativeFile::Close() {
 std::error_code NativeFile::TakeAccessOf(const NativeFile& other) {
     struct stat st {};
     if (::fstat(other.fd_, &st) < 0) return LastError();
-    // Only root may give a file away; a member of the file's group may still keep the group.
-    if (::fchown(fd_, st.st_uid, st.st_gid) < 0) (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+    // Only root may give a file away; a member of the file's group may still keep the group. Where
+    // neither is allowed, the file stays the writer's, as any new file would.
+    const bool kept = ::fchown(fd_, st.st_uid, st.st_gid) == 0 || ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) == 0;
+    static_cast<void>(kept);
     // After the owner: a change of owner clears the set-id bits.
     return ::fchmod(fd_, st.st_mode & 07777) < 0 ? LastError() : std::error_code();
 }

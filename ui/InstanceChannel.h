@@ -1,6 +1,6 @@
 #pragma once
-// One copy of the program per user: the lock that a second start finds taken, and the channel by
-// which that second start hands its file to the running window before it ends. The channel is a
+// One copy of the program per settings folder: the lock that a second start finds taken, and the
+// channel by which that second start hands its file to the running window before it ends. The channel is a
 // local socket only the same user can reach; what travels on it is one path and nothing else.
 #include <QObject>
 #include <QString>
@@ -11,7 +11,7 @@ class QLocalServer;
 
 namespace wex {
 
-// `program` is the upper-cased file name of the executable, as "WEX".
+// `program` is the running copy's name (InstanceName).
 QString InstanceLockPath(const QString& program);
 QString InstanceChannelName(const QString& program);
 

@@ -1,14 +1,15 @@
-// wex: the programming tool's window program. Only one copy runs at a time; `wex FILE` opens FILE,
-// and a second start hands its file to the copy that runs, then ends at once.
+// wex: the programming tool's window program. One copy runs per settings folder; `wex FILE` opens
+// FILE, and a second start hands its file to the copy that runs, then ends at once.
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
-#include <QLockFile>
 #include <QTimer>
 
+#include "app/gui/InstanceLock.h"
 #include "files/qt/FileIOForm.h"
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
+#include "model/InstanceName.h"
 #include "ui/InstanceChannel.h"
 #include "ui/QtPrompter.h"
 #include "ui/Wexmain.h"
@@ -27,19 +28,19 @@ QString FileArgument() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(WEX_VERSION);
-    // Named after the program's own file, upper-cased.
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
+    // Named after the program's own file and its settings folder.
+    const QString instance = QString::fromStdString(wex::InstanceName(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), wex::SettingsFolder()));
     const QString file = FileArgument();
-    QLockFile instanceLock(wex::InstanceLockPath(program));
-    instanceLock.setStaleLockTime(0);  // only a lock whose process has died is stale, however old
-    if (!instanceLock.tryLock()) {
-        wex::HandOver(wex::InstanceChannelName(program), file);
+    const wex::InstanceLock instanceLock(instance);
+    if (!instanceLock.Held()) {
+        wex::HandOver(wex::InstanceChannelName(instance), file);
         return 0;
     }
     // Without the channel (a runtime folder that refuses it) the program still runs; a second
     // start then ends without handing anything over.
     wex::InstanceServer instances;
-    instances.Listen(wex::InstanceChannelName(program));
+    instances.Listen(wex::InstanceChannelName(instance));
 
     // The program's title is the main window's caption and the title of its message boxes. It is
     // not made Qt's application display name, which Qt would append to every dialog's caption.

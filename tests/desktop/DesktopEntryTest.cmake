@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed desktop entry opens ".wex" files: installs into a scratch prefix, lets the system's
 # mime tool read the type from there, and checks that the entry names that type and passes the file.
 # Run with -DBUILD=<build folder> -DPREFIX=<scratch prefix>.
