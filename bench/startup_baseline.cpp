@@ -3,6 +3,7 @@
 // image, no serial port, no texts to look up. Same font and same fixed size as the program's.
 //
 //   startup_baseline CENSUS     (lines "QComboBox 42", one class a line; "QTableView 1 500 7" a grid)
+//   startup_baseline --bare     a menu bar, a notebook of seven empty pages and a status bar
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,8 +62,9 @@ void AddMenus(QMenuBar* bar, int menus, int actions) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) return 2;
+    const bool bare = QString::fromLocal8Bit(argv[1]) == "--bare";
     QFile census(QString::fromLocal8Bit(argv[1]));
-    if (!census.open(QIODevice::ReadOnly | QIODevice::Text)) return 2;
+    if (!bare && !census.open(QIODevice::ReadOnly | QIODevice::Text)) return 2;
     QApplication::setFont(QFont("Arial", 9));
 
     // The program's frame: a fixed client area holding the notebook, and a status bar.
@@ -78,12 +80,13 @@ int main(int argc, char** argv) {
         tabs->addTab(page, "Page");
     }
     QTextStream lines(&census);
+    if (bare) AddMenus(window.menuBar(), 5, 30);
     int placed = 0, menus = 0, actions = 0;
     const auto place = [&](QWidget* widget) {
         pages[placed % kPages]->addWidget(widget, placed / (2 * kPages) % 40, placed / kPages % 2);
         ++placed;
     };
-    for (QString line; lines.readLineInto(&line);) {
+    for (QString line; !bare && lines.readLineInto(&line);) {
         const QStringList parts = line.split(' ');  // class, count[, rows, columns of a grid]
         const QString cls = parts.value(0);
         const int count = parts.value(1).toInt();
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
         if (maker == Makers().end()) continue;
         for (int n = count; n > 0; --n) place(maker->second());
     }
-    AddMenus(window.menuBar(), menus, actions);
+    if (!bare) AddMenus(window.menuBar(), menus, actions);
     window.setCentralWidget(client);
     window.statusBar()->setFixedHeight(21);
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

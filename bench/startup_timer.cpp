@@ -1,6 +1,8 @@
-// Start-up timer: from process start to the main window mapped on the X display, for the program
-// and for a bare Qt main window with the same widgets (startup_baseline), alternately, in one run.
-// Needs an X display (xvfb-run). Prints the median of each and their ratio; target: at most 1.3.
+// Start-up timer: from process start to the main window mapped on the X display, for the program,
+// for a Qt main window with the same widgets (startup_baseline CENSUS) and for a bare Qt main
+// window (startup_baseline --bare: menu bar, seven empty pages, status bar), in turn, in one run.
+// Needs an X display (xvfb-run). Prints the median of each and the program's ratio to both;
+// target: at most 1.3 against the bare window.
 //
 //   startup_timer [RUNS]     (default 15 of each)
 #include <QAction>
@@ -19,8 +21,9 @@
 #include <vector>
 
 #include "bench/MapWatch.h"
-#include "ui/QtPrompter.h"
-#include "ui/Wexmain.h"
+#include "link/qt/WexTrace.h"
+#include "ui/window/QtPrompter.h"
+#include "ui/window/Wexmain.h"
 
 namespace {
 
@@ -43,7 +46,8 @@ QString QtClass(const QWidget& widget) {
 
 bool WriteCensus(const QString& path) {
     wex::QtPrompter prompter;
-    const wex::TMainForm form(wex::LoadSettings(wex::SettingsPath()), prompter);
+    wex::TTrace trace;
+    const wex::TMainForm form(wex::LoadSettings(wex::SettingsPath()), prompter, trace);
     std::map<QString, int> counts;
     QStringList grids;
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
@@ -99,19 +103,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> program, baseline;
+    std::vector<double> program, baseline, bare;
     for (int i = 0; i < runs; ++i) {
         program.push_back(TimeOne(watch, WEX_PATH, {}, home.path()));
         baseline.push_back(TimeOne(watch, BASELINE_PATH, {census}, home.path()));
+        bare.push_back(TimeOne(watch, BASELINE_PATH, {"--bare"}, home.path()));
     }
-    if (std::min(*std::min_element(program.begin(), program.end()),
-                 *std::min_element(baseline.begin(), baseline.end())) < 0) {
+    if (std::min({*std::min_element(program.begin(), program.end()), *std::min_element(baseline.begin(), baseline.end()),
+                  *std::min_element(bare.begin(), bare.end())}) < 0) {
         std::fprintf(stderr, "startup_timer: a window never showed\n");
         return 1;
     }
-    const double p = Median(program), b = Median(baseline);
+    const double p = Median(program), b = Median(baseline), e = Median(bare);
     std::printf("start-up to the main window mapped, median of %d runs each:\n", runs);
-    std::printf("  wex %.1f ms, bare Qt window with the same widgets %.1f ms, ratio %.2f (target <= 1.3)\n",
-                p * 1e3, b * 1e3, p / b);
+    std::printf("  wex %.1f ms, Qt window with the same widgets %.1f ms, ratio %.2f\n", p * 1e3, b * 1e3, p / b);
+    std::printf("  bare Qt window (menu bar, seven empty pages, status bar) %.1f ms, ratio %.2f (target <= 1.3)\n",
+                e * 1e3, p / e);
     return 0;
 }

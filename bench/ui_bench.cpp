@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 
 #include "files/Wexfile.h"
-#include "ui/Wexmain.h"
+#include "link/qt/WexTrace.h"
+#include "ui/window/Wexmain.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ void FillTransmitters(TIOBuffer& image) {
 // The main window on the transmitter page, shown, as the user sees it.
 struct Window {
     FilePrompter prompter;
-    TMainForm form{ProgramSettings{}, prompter};
+    TTrace trace;
+    TMainForm form{ProgramSettings{}, prompter, trace};
     Window() {
         form.MainTabs->setCurrentIndex(3);
         form.show();
@@ -83,7 +85,7 @@ void OpenFileOf500Transmitters(benchmark::State& state) {
     FillTransmitters(window.form.Model().image);
     window.form.Files().SaveConfigFileAs(window.prompter.file.toStdString());
     for (auto _ : state) {
-        window.form.OpenFileClick();
+        window.form.Session().Open();
         window.form.repaint();
     }
     if (window.form.FileValueLabel->text() != "site500.wex") state.SkipWithError("the file was not opened");

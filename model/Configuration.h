@@ -28,9 +28,11 @@ public:
 
     void TakeSnapshot() { snapshot = image; }
     bool IsModified() const { return wex::IsModified(image, snapshot); }
-    // New configuration: defaults, then a fresh snapshot.
+    // New configuration: defaults adjusted by the rules, then a fresh snapshot, so that a fresh
+    // image counts as unmodified whatever the rules change in the defaults.
     void Renew(int uiLanguage) {
         image.ResetImage(uiLanguage);
+        ApplyRules();
         TakeSnapshot();
     }
 

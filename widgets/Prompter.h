@@ -1,6 +1,6 @@
 #pragma once
-// Every modal question, message box and file dialog the main window raises goes through this one
-// interface. The program shows the real dialogs (QtPrompter); tests answer from a script, so no
+// Every modal question, message box and file dialog the session and the window raise goes through
+// this one interface. The program shows the real dialogs (QtPrompter); tests answer from a script, so no
 // test ever waits on a modal window.
 #include <QString>
 #include <QStringList>

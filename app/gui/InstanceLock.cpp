@@ -6,7 +6,7 @@
 #else
 #include <QLockFile>
 
-#include "ui/InstanceChannel.h"
+#include "ui/window/InstanceChannel.h"
 #endif
 
 namespace wex {

@@ -7,12 +7,11 @@
 
 #include "app/gui/InstanceLock.h"
 #include "files/qt/FileIOForm.h"
-#include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
 #include "model/InstanceName.h"
-#include "ui/InstanceChannel.h"
-#include "ui/QtPrompter.h"
-#include "ui/Wexmain.h"
+#include "ui/window/InstanceChannel.h"
+#include "ui/window/QtPrompter.h"
+#include "ui/window/Wexmain.h"
 
 namespace {
 
@@ -47,13 +46,11 @@ int main(int argc, char** argv) {
     // The windows have fixed sizes; a compact font keeps every caption and all seven tabs in view.
     QApplication::setFont(QFont("Arial", 9));
     wex::QtPrompter prompter;
-    wex::TMainForm mainForm(wex::LoadSettings(wex::SettingsPath()), prompter);
-    // The prompter is ready before the serial link opens its port, whose failure it may show.
+    wex::TTrace trace;
+    // The serial link opens its port with the window; a failure it shows waits for the prompter.
+    wex::TMainForm mainForm(wex::LoadSettings(wex::SettingsPath()), prompter, trace);
     wex::TFileIOForm fileForms;
     prompter.Attach(mainForm, fileForms);
-    wex::SerialLink serialLink(mainForm.Model(), mainForm.Settings(), mainForm);
-    wex::TTrace trace;
-    mainForm.Attach(serialLink, trace);
     mainForm.show();
     QObject::connect(&instances, &wex::InstanceServer::Activated, &mainForm, &wex::TMainForm::DesktopActivated);
     // Once the start-up is complete and the window shows, as if opened with Open.

@@ -14,7 +14,7 @@
 #include "dialogs/Wexmess.h"
 #include "files/qt/FileIOForm.h"
 #include "tests/qt/DialogTestSupport.h"
-#include "ui/QtPrompter.h"
+#include "ui/window/QtPrompter.h"
 #include "lang/Wexlang.h"
 
 inline void PrintTo(const QPoint& point, std::ostream* os) { *os << '(' << point.x() << ", " << point.y() << ')'; }

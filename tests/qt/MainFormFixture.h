@@ -18,7 +18,7 @@
 #include "link/qt/WexTrace.h"
 #include "tests/qt/DialogTestSupport.h"
 #include "widgets/Prompter.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex::testing {
 
@@ -66,8 +66,10 @@ public:
                  const QString& cancelCaption) override {
         if (beep) ++beeps;
         buttons.push_back(okCaption + "/" + cancelCaption);
+        if (whileConfirmOpen) whileConfirmOpen();
         return Answer("confirm", caption, message);
     }
+    std::function<void()> whileConfirmOpen;  // what happens before the user answers
     bool ConfirmOkCancel(const QString& title, const QString& message) override {
         return Answer("okcancel", title, message);
     }
@@ -139,7 +141,7 @@ protected:
         qputenv("APPDATA", appData_.path().toUtf8());
     }
     ~MainFormTest() override {
-        link.reset();
+        link = nullptr;
         form.reset();
         trace.reset();
         qputenv("APPDATA", previousAppData_);
@@ -157,9 +159,8 @@ protected:
 
     void Start() {
         trace = std::make_unique<TTrace>();
-        form = std::make_unique<TMainForm>(LoadSettings(SettingsPath()), prompter);
-        link = std::make_unique<SerialLink>(form->Model(), form->Settings(), *form);
-        form->Attach(*link, *trace);
+        form = std::make_unique<TMainForm>(LoadSettings(SettingsPath()), prompter, *trace);
+        link = &form->Link();
     }
 
     TIOBuffer& Image() { return form->Model().image; }
@@ -174,7 +175,7 @@ protected:
     ScriptedPrompter prompter;
     std::unique_ptr<TTrace> trace;
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<SerialLink> link;
+    SerialLink* link = nullptr;
 
 private:
     QTemporaryDir appData_;

@@ -131,7 +131,7 @@ TEST_F(MainFormPrintTest, AcknowledgementRowsFollowTheConnectedController) {
     } cases[] = {{"b", "1\n2\n3\n4\n5"}, {"B", "1\n2\n3\n4\n5\n6"}};
     for (const auto& c : cases) {
         e2e::ZlsimProcess simulator({"--version-letter", c.letter, "--interval", "100"});
-        link.reset();
+        link = nullptr;
         form.reset();
         WriteSettings("[Config]\nCablePort=1\n[Ports]\nCom1=" + simulator.Path().toUtf8() + "\n");
         Start();

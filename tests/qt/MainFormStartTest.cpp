@@ -13,6 +13,7 @@
 
 #include "files/qt/FileIOForm.h"
 #include "lang/Wexlang.h"
+#include "link/LinkTexts.h"
 #include "tests/qt/MainFormFixture.h"
 #include "ui/pages/StatisticsPage.h"
 
@@ -48,18 +49,21 @@ TEST_F(MainFormTest, StartsWithAFreshConfigurationInAFixedWindow) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
-// The window starts on the settings it is given, whatever the settings file says; until the link
-// is attached the controller commands do nothing and ask nothing, and closing still works.
-TEST_F(MainFormTest, StartsOnTheGivenSettingsAndWaitsForItsLink) {
+// The window starts on the settings it is given, whatever the settings file says. With no port
+// chosen its link has none: the controller commands are held, do nothing and ask nothing, and
+// closing still works.
+TEST_F(MainFormTest, StartsOnTheGivenSettingsWithALinkWithoutAPort) {
     WriteSettings("[Config]\nLang=3\n");
     ProgramSettings settings;
     settings.Lang = 1;
-    form = std::make_unique<TMainForm>(settings, prompter);
+    settings.CablePort = 0;
+    trace = std::make_unique<TTrace>();
+    form = std::make_unique<TMainForm>(settings, prompter, *trace);
     EXPECT_EQ(form->Fichier->title(), "&Datei");
-    form->ReadZLClick();
-    form->WriteZLClick();
-    form->TimeZLClick();
-    form->CableComClick(1);
+    EXPECT_EQ(form->CableComPanel->text(), QString::fromStdString(CableStatusText(1, CableStatus::NoPort, "")));
+    for (const QAction* command : {form->ReadZL, form->WriteZL, form->VerifyZL, form->TimeZL})
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    for (QAction* command : {form->ReadZL, form->WriteZL, form->VerifyZL, form->TimeZL}) command->trigger();
     form->Image1DblClick();
     EXPECT_TRUE(prompter.asked.empty());
     EXPECT_TRUE(form->close());

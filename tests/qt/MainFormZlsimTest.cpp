@@ -175,7 +175,7 @@ TEST_F(MainFormZlsimTest, StatusDatagramsAreAnsweredUnderAnOpenErrorBox) {
     int answered = 0;
     bool lost = false;
     prompter.whileErrorOpen = [&] {
-        const auto counting = QObject::connect(link.get(), &SerialLink::LinkEvent, [&] {
+        const auto counting = QObject::connect(link, &SerialLink::LinkEvent, [&] {
             const QString panel = form->CableComPanel->text();
             if (panel.startsWith(" Zorvalink: ")) ++answered;
             lost = lost || panel == QString::fromUtf8(serial.ZorvalinkNotResponding) || !link->Engine().LinkUp();

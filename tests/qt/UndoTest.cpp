@@ -23,7 +23,7 @@
 #include "ui/pages/StatisticsPage.h"
 #include "ui/pages/TableGrid.h"
 #include "ui/pages/TransmittersPage.h"
-#include "ui/UndoHistory.h"
+#include "session/UndoHistory.h"
 
 namespace wex::testing {
 namespace {

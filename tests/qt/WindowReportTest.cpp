@@ -2,12 +2,16 @@
 // its place, for a Zorvalink 3 and a Zorvalink 4 (a type-3 setting used to print as type 4).
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <cmath>
 
+#include "link/qt/LinkLoop.h"
+#include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
 #include "tests/support/FullReportImage.h"
 #include "tests/support/PdfWords.h"
+#include "ui/pages/StatisticsPage.h"
 
 namespace wex::testing {
 namespace {
@@ -60,7 +64,6 @@ TEST_F(WindowReportTest, IsWhatWexcliPrintsForTheSameSettings) {
         form.reset();
         WriteSettings("[Config]\nTypeZL=" + QByteArray(type) + "\n" + common);
         Start();
-        prompter.answers = {false};  // a fresh type-3 window may still count as modified: not saved
         prompter.fileNames = {file};
         form->OpenFile->trigger();
         const QString windowPdf = FilePath(QString("window-%1.pdf").arg(type));
@@ -78,6 +81,35 @@ TEST_F(WindowReportTest, IsWhatWexcliPrintsForTheSameSettings) {
         EXPECT_EQ(numbers, std::string(type) == "4");
     }
 }
+
+#ifndef _WIN32
+// The first page names the firmware of the controller the window is connected to, as the
+// Statistics page shows it, and "unknown" while no controller has told it.
+TEST_F(WindowReportTest, NamesTheFirmwareOfTheConnectedController) {
+    const auto firmwareOnPage1 = [&](const QString& pdf) {
+        prompter.fileNames = {pdf};
+        form->PrintFile->trigger();
+        const test::PdfPages pages = test::PdfWords(pdf);
+        QStringList row;  // the second row of the controller, right of its label
+        if (!pages.empty())
+            for (const test::Word& word : pages[0])
+                if (std::fabs(word.y - 204) < 1 && word.x > 150) row << word.text;
+        return row.join(' ');
+    };
+    Start();
+    EXPECT_EQ(firmwareOnPage1(FilePath("unlinked.pdf")), "unknown");
+
+    e2e::ZlsimProcess simulator({"--version-letter", "B", "--interval", "100"});
+    link = {};
+    form.reset();
+    WriteSettings("[Config]\nCablePort=1\n[Ports]\nCom1=" + simulator.Path().toUtf8() + "\n");
+    Start();
+    ASSERT_TRUE(RunLinkUntil(*link, [&] { return form->ReadZL->isEnabled(); }, 5000));
+    const QString shown = form->StatisticsSheet->ZLVersionLabel->text();
+    EXPECT_TRUE(shown.startsWith("111.")) << shown.toStdString();
+    EXPECT_EQ(firmwareOnPage1(FilePath("linked.pdf")), shown);
+}
+#endif
 
 }  // namespace
 }  // namespace wex::testing

@@ -12,7 +12,7 @@
 #include "model/Cp1252.h"
 #include "model/RadioCode.h"
 #include "model/TableOps.h"
-#include "ui/BusyCursor.h"
+#include "session/BusyCursor.h"
 #include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 

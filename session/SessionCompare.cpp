@@ -1,26 +1,18 @@
 // The commands that compare and exchange the configuration without replacing it: comparing with a
 // file, the transmitter table as CSV, and verifying the controller.
-#include <QAction>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "files/CompareLabels.h"
 #include "files/TransmitterCsv.h"
 #include "lang/WexlangCompare.h"
 #include "lang/WexlangCsv.h"
-#include "ui/BusyCursor.h"
-#include "ui/Wexmain.h"
+#include "session/BusyCursor.h"
+#include "session/Session.h"
 
 namespace wex {
 
-void TMainForm::ApplyCompareMenuLanguage() {
-    const lang::CsvTexts& csv = lang::Csv(Lang());
-    CompareFile->setText(QString::fromUtf8(lang::Compare(Lang()).CompareWithFile));
-    ExportCsv->setText(QString::fromUtf8(csv.ExportCsv));
-    ImportCsv->setText(QString::fromUtf8(csv.ImportCsv));
-    VerifyZL->setText(QString::fromUtf8(lang::Compare(Lang()).VerifyZL));
-}
-
-std::optional<std::string> TMainForm::ChooseOtherFile(Prompter::OtherFile kind) {
+std::optional<std::string> Session::ChooseOtherFile(Prompter::OtherFile kind) {
     const auto path = prompter_.OtherFileName(kind, Lang(), QString::fromStdString(settings_.LastOpenSavePath));
     if (!path) return std::nullopt;
     settings_.LastOpenSavePath = FolderOf(path->toStdString());
@@ -28,7 +20,7 @@ std::optional<std::string> TMainForm::ChooseOtherFile(Prompter::OtherFile kind) 
 }
 
 // The file is loaded beside the configuration, which stays as it is, recent files included.
-void TMainForm::CompareFileClick() {
+void Session::Compare() {
     const auto path = ChooseOtherFile(Prompter::OtherFile::Compare);
     if (!path) return;
     ProgramSettings scratchSettings = settings_;
@@ -44,7 +36,7 @@ void TMainForm::CompareFileClick() {
         ShowDifferences(texts.FileDiffers, differences);
 }
 
-void TMainForm::ExportCsvClick() {
+void Session::ExportCsv() {
     const auto path = ChooseOtherFile(Prompter::OtherFile::CsvExport);
     if (!path) return;
     const QString chosen = QString::fromStdString(*path);
@@ -54,7 +46,8 @@ void TMainForm::ExportCsvClick() {
 }
 
 // One step of the undo history; a file with any problem changes nothing.
-void TMainForm::ImportCsvClick() {
+void Session::ImportCsv() {
+    if (!Allows().replace) return;
     const auto path = ChooseOtherFile(Prompter::OtherFile::CsvImport);
     if (!path) return;
     std::string text;
@@ -68,21 +61,23 @@ void TMainForm::ImportCsvClick() {
         return;
     }
     config_.Change(lang::Csv(Lang()).ImportStep, [&](TIOBuffer& image) { image.Transmitters = imported.table; });
-    DisplayConfiguration();
+    emit imageReplaced();
 }
 
-// The controller is read into an image of its own; the configuration and its snapshot stay.
-void TMainForm::VerifyZLClick() {
+// The controller is read into an image of its own; the configuration and its snapshot stay. The
+// result is shown once the read's last handler has returned.
+void Session::Verify() {
+    if (!Allows().replace) return;
     if (!CheckZLType()) return;
     verifyTarget_ = {Engine().Caps(), settings_.TXs, settings_.Slaves};
     controllerRead_.ResetImage(Lang());
     Engine().StartReadingInto(controllerRead_, [this](bool completed) {
-        if (completed) ShowVerification();
+        if (completed) Post([this] { ShowVerification(); });
     });
-    EnableCommands();
+    TellAllowed();
 }
 
-void TMainForm::ShowVerification() {
+void Session::ShowVerification() {
     const lang::CompareTexts& texts = lang::Compare(Lang());
     const auto expected = ProgrammedImage(config_.image, controllerRead_, verifyTarget_);
     const auto differences = CompareImages(expected, controllerRead_);
@@ -92,7 +87,7 @@ void TMainForm::ShowVerification() {
         ShowDifferences(texts.ControllerDiffers, differences);
 }
 
-void TMainForm::ShowDifferences(const char* heading, const std::vector<FieldDifference>& differences) {
+void Session::ShowDifferences(const char* heading, const std::vector<FieldDifference>& differences) {
     QStringList lines;
     for (const std::string& line : LabelledDifferences(differences, Lang())) lines << QString::fromStdString(line);
     prompter_.ShowDifferences(Lang(), QString::fromUtf8(heading), lines);

@@ -4,11 +4,11 @@
 // inverse of its own. "Modified" stays the comparison with the snapshot.
 #include <QObject>
 #include <functional>
+#include <optional>
 
 #include "model/Configuration.h"
 
 class QAction;
-class QWidget;
 class QUndoStack;
 
 namespace wex {
@@ -21,14 +21,11 @@ public:
     static constexpr int kLimit = 200;
 
     // Records every change of `config`; `redisplay` redraws the window after an undo or a redo.
-    UndoHistory(Configuration& config, std::function<void()> redisplay, QObject* parent);
+    // `typeZL` is the controller type of the settings, which a step of the settings may switch.
+    UndoHistory(Configuration& config, int& typeZL, std::function<void()> redisplay, QObject* parent);
 
     QAction* UndoAction() const { return undo_; }
     QAction* RedoAction() const { return redo_; }
-    // In `window` the keys of Undo and Redo take back the user's steps even where an edit field
-    // has the focus, which would otherwise take them for its own text.
-    void TakeKeysIn(QWidget* window);
-
     // Captions in `lang`; another language than before starts a fresh history.
     void ApplyLanguage(int lang);
     // A fresh history (New, Open, Read, another interface language).
@@ -36,25 +33,26 @@ public:
     // The image was saved: a later run of clicks does not merge into the steps before the save,
     // so undoing still stops at the saved state.
     void MarkSaved();
+    // The step `step` makes follows a switch of the controller type from `from` to the present
+    // one: undoing it puts `from` back with the image, so that the pages show it as before.
+    void SwitchType(int from, const std::function<void()>& step);
     // While a read or a programming runs the image is being filled or sent: nothing is taken back.
     void Hold(bool held);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ImageStep;
     void Record(const ConfigChange& change);
-    void Restore(const TIOBuffer& image);
+    void Restore(const TIOBuffer& image, int typeZL);
     void ShowCaptions();
     bool LeadsToTheImage() const;  // the state the history stands at is the image
 
     Configuration& config_;
+    int& typeZL_;
+    std::optional<int> switchedFrom_;
     std::function<void()> redisplay_;
     QUndoStack* stack_;
     QAction* undo_;
     QAction* redo_;
-    QWidget* window_ = nullptr;
     int lang_ = 0;
     bool restoring_ = false;
     bool held_ = false;

@@ -3,7 +3,7 @@
 #include "ui/pages/AdvancedPage.h"
 #include "ui/pages/FilterPage.h"
 #include "ui/pages/GeneralPage.h"
-#include "ui/Wexmain.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 

@@ -1,49 +1,32 @@
-// The backup of the controller before a programming, the check after it, and opening a backup.
-#include <QAction>
-#include <QDir>
-
+// The backup of the controller before a programming and the check after it.
 #include "files/Backups.h"
 #include "lang/WexlangBackup.h"
 #include "link/qt/SerialLink.h"
-#include "ui/Wexmain.h"
+#include "session/Session.h"
 
 namespace wex {
 
-void TMainForm::ApplyBackupMenuLanguage() { OpenBackup->setText(QString::fromUtf8(lang::Backup(Lang()).OpenBackup)); }
-
-// The folder is made here, so that the dialog opens in it even before the first backup.
-void TMainForm::OpenBackupClick() {
-    AskSaveChanges();
-    const QString folder = QString::fromStdString(BackupsFolder());
-    QDir().mkpath(folder);
-    const std::optional<QString> path = prompter_.OpenFileName(Lang(), QDir::toNativeSeparators(folder));
-    AfterOpen(path && Load(path->toStdString()));
-}
-
-void TMainForm::StartProgrammingSession(int usedTransmitters) {
+void Session::StartProgrammingSession(int usedTransmitters) {
     const ProgrammingTarget target{Engine().Caps(), settings_.TXs, settings_.Slaves};
     const SessionSteps steps{settings_.BackupBeforeProgramming, settings_.CheckAfterProgramming};
-    session_->Start(
+    programming_->Start(
         usedTransmitters, target, steps, Lang(), [this](const TIOBuffer& copy) { return SaveControllerBackup(copy); },
         [this](const SessionOutcome& outcome) { ShowProgrammingOutcome(outcome); });
-    EnableCommands();
+    TellAllowed();
 }
 
-std::string TMainForm::SaveControllerBackup(const TIOBuffer& copy) {
+std::string Session::SaveControllerBackup(const TIOBuffer& copy) {
     const BackupResult saved = SaveBackup(BackupsFolder(), copy, LocalClock(), Engine().ZLVersion());
     if (saved.error.empty()) Trace("Sauvegarde " + saved.path);
     return saved.error;
 }
 
-// Called from inside the link's handlers, so every box opens once they have returned. A check that
-// could not be made, or that found the controller holding anything but what was sent, is never
-// shown as a success.
-void TMainForm::ShowProgrammingOutcome(const SessionOutcome& outcome) {
-    EnableCommands();  // the session has ended
+// Called from inside the link's handlers, so every box is posted. A check that could not be made,
+// or that found the controller holding anything but what was sent, is never shown as a success.
+void Session::ShowProgrammingOutcome(const SessionOutcome& outcome) {
+    TellAllowed();  // the programming has ended
     const lang::BackupTexts& texts = lang::Backup(Lang());
-    const auto error = [this](const QString& message) {
-        AfterLinkHandler([this, message] { prompter_.Error(kProgramTitle, message); });
-    };
+    const auto error = [this](const QString& text) { Post([this, text] { prompter_.Error(kProgramTitle, text); }); };
     switch (outcome.end) {
     case SessionEnd::BackupNotRead: error(QString::fromUtf8(texts.BackupReadFailed)); return;
     case SessionEnd::BackupNotSaved:
@@ -66,7 +49,7 @@ void TMainForm::ShowProgrammingOutcome(const SessionOutcome& outcome) {
     }
     ShowLinkMessage(LinkMessage::NotConfirmed);
     Beep();
-    AfterLinkHandler([this, differences] { ShowDifferences(lang::Backup(Lang()).Differs, differences); });
+    Post([this, differences] { ShowDifferences(lang::Backup(Lang()).Differs, differences); });
 }
 
 }  // namespace wex

@@ -15,14 +15,17 @@
 #include "widgets/Named.h"
 #include "ui/pages/AckPage.h"
 #include "ui/pages/AdvancedPage.h"
-#include "ui/CompactTabStyle.h"
+#include "ui/window/CompactTabStyle.h"
 #include "ui/pages/FilterPage.h"
 #include "ui/pages/GeneralPage.h"
 #include "ui/pages/RelayPage.h"
 #include "ui/pages/StatisticsPage.h"
 #include "ui/pages/TransmittersPage.h"
 #include "link/qt/SerialLink.h"
-#include "ui/Wexmain.h"
+#include "link/qt/WexTrace.h"
+#include "model/ParameterRules.h"
+#include "ui/window/UndoKeys.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 namespace {
@@ -49,24 +52,27 @@ QLabel* StatusPanel(QLabel* panel, int width) {
 
 }  // namespace
 
-TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter)
-    : settings_(std::move(settings)), files_(config_, settings_), prompter_(prompter) {
+std::unique_ptr<SerialLink> OpenSerialLink(Configuration& config, ProgramSettings& settings, LinkView& view) {
+    return std::make_unique<SerialLink>(config, settings, view);
+}
+
+TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter, TTrace& trace, const Session::LinkMaker& makeLink)
+    : prompter_(prompter),
+      trace_(trace),
+      session_(std::make_unique<wex::Session>(std::move(settings), prompter, *this, rules::ApplyParameterRules,
+                                              makeLink)),
+      config_(session_->Config()),
+      settings_(session_->Settings()) {
     setWindowTitle(kProgramTitle);
     BuildWindow();
-    config_.SetRules([this](TIOBuffer& image) { ApplyDisplayRules(image); });
-    config_.Renew(Lang());
+    ShowSession();
     ApplyLanguage();
     MainTabs->setCurrentIndex(0);
     DisplayConfiguration();
-    files_.ClearFileName();
     CentreOnScreen();
 }
 
-void TMainForm::Attach(SerialLink& link, TTrace& trace) {
-    link_ = &link;
-    trace_ = &trace;
-    session_ = std::make_unique<ProgrammingSession>(link.Engine(), config_.image);
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildWindow() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -1,20 +1,15 @@
 // The Print command: the report on the default printer, or into a PDF file where the system has
-// no printer.
-#include <QAction>
+// no printer; and the settings dialog.
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMenu>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include "lang/Wexlang.h"
 #include "lang/WexlangPrint.h"
 #include "report/Wexprint.h"
 #include "report/qt/ReportPainter.h"
-#include "ui/BusyCursor.h"
-#include "ui/Wexmain.h"
-#include "widgets/Prompter.h"
+#include "session/BusyCursor.h"
+#include "session/Session.h"
+#include "session/UndoHistory.h"
 
 namespace wex {
 namespace {
@@ -27,13 +22,7 @@ QString ReportName(const std::string& currentFile) {
 
 }  // namespace
 
-void TMainForm::PrintFileClick() {
-    MessPanel->clear();
-    PrintReport();
-    ShowMessFileName();
-}
-
-std::optional<QString> TMainForm::AskReportFile() {
+std::optional<QString> Session::AskReportFile() {
     const std::optional<QString> path = prompter_.ReportFileName(
         Lang(), QString::fromStdString(settings_.LastOpenSavePath), ReportName(files_.CurrentFileName()) + ".pdf");
     if (!path || (QFileInfo::exists(*path) && !prompter_.Overwrite(Lang(), *path))) return std::nullopt;
@@ -42,35 +31,46 @@ std::optional<QString> TMainForm::AskReportFile() {
 
 // The pages are built from the image as it stands when the command starts. While they are painted
 // the window repaints and refuses to close, but takes no input.
-void TMainForm::PrintReport() {
-    const report::ReportContext context{FileNameOf(files_.CurrentFileName()), Now(),
-                                        link_ ? Engine().ZLVersion() : std::string(),
+void Session::Print() {
+    if (!Allows().files) return;
+    emit message(QString());
+    const report::ReportContext context{FileNameOf(files_.CurrentFileName()), Now(), Engine().ZLVersion(),
                                         QCoreApplication::applicationVersion().toStdString(),
-                                        link_ ? Engine().Caps().quitEntries() : kQuitTransmitterCount,
-                                        &report::PaintedMetrics()};
+                                        Engine().Caps().quitEntries(), &report::PaintedMetrics()};
     const report::Report report = report::BuildReport(config_.image, settings_, context);
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     std::optional<QString> pdf;
-    if (printer.isNull() && !(pdf = AskReportFile())) return;
-
+    if (!dialogs_.HasPrinter() && !(pdf = AskReportFile())) {
+        emit fileNameChanged();
+        return;
+    }
     const lang::ReportTexts& t = lang::Report(Lang());
     const auto progress = [this, &t](int page) {
-        MessPanel->setText(QString::fromUtf8(t.Printing) + QString::fromUtf8(t.Page) + QString::number(page));
+        emit message(QString::fromUtf8(t.Printing) + QString::fromUtf8(t.Page) + QString::number(page));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    Fichier->menuAction()->setEnabled(false);
     SetPrinting(true);
     const bool printed = WhileBusy([&] {
         if (pdf) return report::WriteReportPdf(*pdf, report, progress);
-        QPrinter device(printer, QPrinter::HighResolution);
-        device.setDocName(ReportName(files_.CurrentFileName()));
-        device.setCreator(QString::fromStdString(report.creator));
-        return report::PaintReport(device, report.pages, progress);
+        return dialogs_.Print(report, ReportName(files_.CurrentFileName()), progress);
     });
     SetPrinting(false);
-    Fichier->menuAction()->setEnabled(true);
     if (!printed)
-        prompter_.Information(kProgramTitle, pdf ? QString(kDiskErrorText) : QString::fromUtf8(lang::Print(Lang()).PrintFailed));
+        prompter_.Information(kProgramTitle,
+                              pdf ? QString(kDiskErrorText) : QString::fromUtf8(lang::Print(Lang()).PrintFailed));
+    emit fileNameChanged();
+}
+
+// A change of controller type can change what the image may hold (the display rules): that
+// adjustment is a step of its own, named after the dialog.
+void Session::EditSettings() {
+    if (!Allows().replace) return;
+    const int typeBefore = settings_.TypeZL;
+    if (dialogs_.EditSettings(settings_)) {
+        emit languageChanged();
+        history_->SwitchType(typeBefore, [this] { config_.Change(lang::Settings(Lang()).Caption, [](TIOBuffer&) {}); });
+    }
+    emit imageReplaced();
+    emit stampsChanged();
 }
 
 }  // namespace wex

@@ -10,9 +10,12 @@
 #include "ui/pages/GeneralPage.h"
 #include "ui/pages/StatisticsPage.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangBackup.h"
+#include "lang/WexlangCompare.h"
+#include "lang/WexlangCsv.h"
 #include "lang/WexlangUndo.h"
-#include "ui/UndoHistory.h"
-#include "ui/Wexmain.h"
+#include "session/UndoHistory.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 
@@ -39,7 +42,7 @@ void TMainForm::ApplyMenuLanguage() {
     Commun->setTitle(texts.Commun);
     Help->setTitle(texts.Help);
     Edition->setTitle(lang::UndoMenu(Lang()).Edition);
-    history_->ApplyLanguage(Lang());
+    session_->History().ApplyLanguage(Lang());
     NewFile->setText(texts.NewFile);
     OpenFile->setText(texts.OpenFile);
     SaveFile->setText(texts.SaveFile);
@@ -53,8 +56,12 @@ void TMainForm::ApplyMenuLanguage() {
     General->setText(texts.General);
     CableComNone->setText(texts.CableComNone);
     About->setText(texts.About);
-    ApplyCompareMenuLanguage();
-    ApplyBackupMenuLanguage();
+    const lang::CsvTexts& csv = lang::Csv(Lang());
+    CompareFile->setText(QString::fromUtf8(lang::Compare(Lang()).CompareWithFile));
+    ExportCsv->setText(QString::fromUtf8(csv.ExportCsv));
+    ImportCsv->setText(QString::fromUtf8(csv.ImportCsv));
+    VerifyZL->setText(QString::fromUtf8(lang::Compare(Lang()).VerifyZL));
+    OpenBackup->setText(QString::fromUtf8(lang::Backup(Lang()).OpenBackup));
 }
 
 }  // namespace wex

@@ -4,10 +4,10 @@
 #include "ui/pages/AckPage.h"
 #include "ui/pages/RelayPage.h"
 #include "ui/pages/AdvancedPage.h"
-#include "model/ParameterRules.h"
 #include "ui/pages/StatisticsPage.h"
 #include "ui/pages/TransmittersPage.h"
-#include "ui/Wexmain.h"
+#include "link/qt/SerialLink.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 namespace {
@@ -20,21 +20,16 @@ QString ControllerTypeText(int typeZL) {
 
 }  // namespace
 
-void TMainForm::ApplyDisplayRules(TIOBuffer& image) const {
-    rules::ApplyParameterRules(image, settings_.TypeZL);
-}
-
 void TMainForm::DisplayConfiguration() {
     config_.ApplyRules();
     const TIOBuffer& image = config_.image;
-    FileValueLabel->setText(QString::fromStdString(FileNameOf(files_.CurrentFileName())));
+    FileValueLabel->setText(QString::fromStdString(FileNameOf(Files().CurrentFileName())));
     StatisticsSheet->DisplayNoteButton(Lang());
     // A new image, or the same one after a command: the access code is asked again.
     AdvancedSheet->LockCode();
     ShowParameterValues();
     StatisticsSheet->DisplayDates(image);
-    // Before the link exists no controller is known.
-    StatisticsSheet->DisplayVersion(Lang(), link_ ? Engine().ZLVersion() : std::string());
+    StatisticsSheet->DisplayVersion(Lang(), session_->Engine().ZLVersion());
     ZorvalinkTypeValueLabel->setText(ControllerTypeText(settings_.TypeZL));
     EnableParameterControls();
     RelaySheet->Display();

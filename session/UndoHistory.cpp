@@ -1,11 +1,8 @@
-#include "ui/UndoHistory.h"
+#include "session/UndoHistory.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QUndoStack>
-#include <QWidget>
 
 #include "lang/WexlangUndo.h"
 
@@ -35,15 +32,19 @@ QString ItemText(const char* withStep, const char* bare, const QString& step) {
 // first redo has nothing to do.
 class ImageStep : public QUndoCommand {
 public:
-    ImageStep(UndoHistory& history, const ConfigChange& change)
-        : QUndoCommand(QString::fromStdString(change.caption)), history_(history), change_(change) {}
+    ImageStep(UndoHistory& history, const ConfigChange& change, int typeBefore, int typeAfter)
+        : QUndoCommand(QString::fromStdString(change.caption)),
+          history_(history),
+          change_(change),
+          typeBefore_(typeBefore),
+          typeAfter_(typeAfter) {}
 
     const TIOBuffer& Before() const { return change_.before; }
     const TIOBuffer& After() const { return change_.after; }
 
-    void undo() override { history_.Restore(change_.before); }
+    void undo() override { history_.Restore(change_.before, typeBefore_); }
     void redo() override {
-        if (recorded_) history_.Restore(change_.after);
+        if (recorded_) history_.Restore(change_.after, typeAfter_);
         recorded_ = true;
     }
     int id() const override { return change_.merge == Merge::WithPrevious ? kRunOfClicks : -1; }
@@ -60,12 +61,15 @@ public:
 private:
     UndoHistory& history_;
     ConfigChange change_;
+    int typeBefore_;  // the controller type before and after the step
+    int typeAfter_;
     bool recorded_ = false;
 };
 
-UndoHistory::UndoHistory(Configuration& config, std::function<void()> redisplay, QObject* parent)
+UndoHistory::UndoHistory(Configuration& config, int& typeZL, std::function<void()> redisplay, QObject* parent)
     : QObject(parent),
       config_(config),
+      typeZL_(typeZL),
       redisplay_(std::move(redisplay)),
       stack_(new QUndoStack(this)),
       undo_(new QAction(this)),
@@ -80,26 +84,6 @@ UndoHistory::UndoHistory(Configuration& config, std::function<void()> redisplay,
     connect(stack_, &QUndoStack::indexChanged, this, &UndoHistory::ShowCaptions);
     config_.SetListener([this](const ConfigChange& change) { Record(change); });
     ShowCaptions();
-}
-
-void UndoHistory::TakeKeysIn(QWidget* window) {
-    window_ = window;
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-// An edit field claims Ctrl+Z through the shortcut override; unclaimed, the key reaches the action.
-bool UndoHistory::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride) return false;
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window_) return false;
-    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (const QAction* action : {undo_, redo_}) {
-        if (action->shortcuts().contains(pressed)) {
-            event->ignore();
-            return true;
-        }
-    }
-    return false;
 }
 
 // The steps carry captions in the language they were made in, so another language starts afresh.
@@ -135,11 +119,19 @@ bool UndoHistory::LeadsToTheImage() const {
 
 // A redraw after an undo must not turn into a step of its own.
 void UndoHistory::Record(const ConfigChange& change) {
-    if (!restoring_) stack_->push(new ImageStep(*this, change));
+    if (!restoring_) stack_->push(new ImageStep(*this, change, switchedFrom_.value_or(typeZL_), typeZL_));
 }
 
 // The image is put back directly, never through Configuration::Change.
-void UndoHistory::Restore(const TIOBuffer& image) {
+void UndoHistory::SwitchType(int from, const std::function<void()>& step) {
+    switchedFrom_ = from;
+    step();
+    switchedFrom_.reset();
+}
+
+// The image is put back under the controller type it had, which the display rules then keep.
+void UndoHistory::Restore(const TIOBuffer& image, int typeZL) {
+    typeZL_ = typeZL;
     TIOBuffer restored = image;
     KeepStamps(config_.image, restored);
     config_.image = restored;

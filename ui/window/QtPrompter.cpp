@@ -1,4 +1,4 @@
-#include "ui/QtPrompter.h"
+#include "ui/window/QtPrompter.h"
 
 #include <QApplication>
 #include <QFileInfo>

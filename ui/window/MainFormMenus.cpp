@@ -3,8 +3,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/UndoHistory.h"
-#include "ui/Wexmain.h"
+#include "session/UndoHistory.h"
+#include "ui/window/UndoKeys.h"
+#include "ui/window/Wexmain.h"
 
 namespace wex {
 namespace {
@@ -15,10 +16,10 @@ QAction* AddItem(QMenu* menu, const QString& name) {
     return item;
 }
 
-template <class Handler>
-QAction* AddItem(QMenu* menu, const QString& name, TMainForm* form, Handler handler) {
+template <class Receiver, class Handler>
+QAction* AddItem(QMenu* menu, const QString& name, Receiver* receiver, Handler handler) {
     QAction* item = AddItem(menu, name);
-    QObject::connect(item, &QAction::triggered, form, handler);
+    QObject::connect(item, &QAction::triggered, receiver, handler);
     return item;
 }
 
@@ -44,47 +45,47 @@ void TMainForm::BuildMenus() {
     MainMenu1->addMenu(BuildProgrammingMenu());
     MainMenu1->addMenu(BuildConfigMenu());
     MainMenu1->addMenu(BuildHelpMenu());
-    EnableLinkCommands(false);  // until the controller answers
 }
 
 QMenu* TMainForm::BuildFileMenu() {
     Fichier = AddMenu(this, "Fichier");
-    NewFile = AddItem(Fichier, "NewFile", this, &TMainForm::NewFileClick);
-    OpenFile = AddItem(Fichier, "OpenFile", this, &TMainForm::OpenFileClick);
-    OpenBackup = AddItem(Fichier, "OpenBackup", this, &TMainForm::OpenBackupClick);
-    SaveFile = AddItem(Fichier, "SaveFile", this, &TMainForm::SaveFileClick);
-    SaveFileAs = AddItem(Fichier, "SaveFileAs", this, &TMainForm::SaveFileAsClick);
+    wex::Session* session = session_.get();
+    NewFile = AddItem(Fichier, "NewFile", session, &wex::Session::New);
+    OpenFile = AddItem(Fichier, "OpenFile", session, &wex::Session::Open);
+    OpenBackup = AddItem(Fichier, "OpenBackup", session, &wex::Session::OpenBackup);
+    SaveFile = AddItem(Fichier, "SaveFile", session, &wex::Session::Save);
+    SaveFileAs = AddItem(Fichier, "SaveFileAs", session, &wex::Session::SaveAs);
     Fichier->addSeparator();
-    CompareFile = AddItem(Fichier, "CompareFile", this, &TMainForm::CompareFileClick);
-    ExportCsv = AddItem(Fichier, "ExportCsv", this, &TMainForm::ExportCsvClick);
-    ImportCsv = AddItem(Fichier, "ImportCsv", this, &TMainForm::ImportCsvClick);
+    CompareFile = AddItem(Fichier, "CompareFile", session, &wex::Session::Compare);
+    ExportCsv = AddItem(Fichier, "ExportCsv", session, &wex::Session::ExportCsv);
+    ImportCsv = AddItem(Fichier, "ImportCsv", session, &wex::Session::ImportCsv);
     Fichier->addSeparator();
-    PrintFile = AddItem(Fichier, "PrintFile", this, &TMainForm::PrintFileClick);
+    PrintFile = AddItem(Fichier, "PrintFile", session, &wex::Session::Print);
     Fichier->addSeparator();
-    LastFile1 = AddItem(Fichier, "LastFile1", this, [this] { LastFileClick(1); });
-    LastFile2 = AddItem(Fichier, "LastFile2", this, [this] { LastFileClick(2); });
-    Exit = AddItem(Fichier, "Exit", this, &TMainForm::ExitClick);
+    LastFile1 = AddItem(Fichier, "LastFile1", session, [session] { session->OpenRecent(1); });
+    LastFile2 = AddItem(Fichier, "LastFile2", session, [session] { session->OpenRecent(2); });
+    Exit = AddItem(Fichier, "Exit", this, &TMainForm::close);
     connect(Fichier, &QMenu::aboutToShow, this, &TMainForm::FichierClick);
     return Fichier;
 }
 
 QMenu* TMainForm::BuildEditMenu() {
-    history_ = new UndoHistory(config_, [this] { DisplayConfiguration(); }, this);
     Edition = AddMenu(this, "Edition");
-    Undo = history_->UndoAction();
-    Redo = history_->RedoAction();
+    Undo = session_->History().UndoAction();
+    Redo = session_->History().RedoAction();
     Edition->addActions({Undo, Redo});
     addActions({Undo, Redo});  // their keys work wherever the window is active
-    history_->TakeKeysIn(this);
+    undoKeys_ = new UndoKeys(*this, {Undo, Redo});
     return Edition;
 }
 
 QMenu* TMainForm::BuildProgrammingMenu() {
     Commun = AddMenu(this, "Commun");
-    ReadZL = AddItem(Commun, "ReadZL", this, &TMainForm::ReadZLClick);
-    WriteZL = AddItem(Commun, "WriteZL", this, &TMainForm::WriteZLClick);
-    VerifyZL = AddItem(Commun, "VerifyZL", this, &TMainForm::VerifyZLClick);
-    TimeZL = AddItem(Commun, "TimeZL", this, &TMainForm::TimeZLClick);
+    wex::Session* session = session_.get();
+    ReadZL = AddItem(Commun, "ReadZL", session, &wex::Session::Read);
+    WriteZL = AddItem(Commun, "WriteZL", session, &wex::Session::Program);
+    VerifyZL = AddItem(Commun, "VerifyZL", session, &wex::Session::Verify);
+    TimeZL = AddItem(Commun, "TimeZL", session, &wex::Session::SetClock);
     return Commun;
 }
 
@@ -94,11 +95,11 @@ QMenu* TMainForm::BuildConfigMenu() {
     Config->addMenu(CablePortCfg);
     QAction** ports[] = {&CableCom1, &CableCom2, &CableCom3, &CableCom4};
     for (int n = 1; n <= 4; ++n) {
-        *ports[n - 1] = AddItem(CablePortCfg, QString("CableCom%1").arg(n), this, [this, n] { CableComClick(n); });
+        *ports[n - 1] = AddItem(CablePortCfg, QString("CableCom%1").arg(n), session_.get(), [this, n] { session_->SelectPort(n); });
         (*ports[n - 1])->setText(QString("Com &%1").arg(n));
     }
-    CableComNone = AddItem(CablePortCfg, "CableComNone", this, [this] { CableComClick(0); });
-    General = AddItem(Config, "General", this, &TMainForm::GeneralClick);
+    CableComNone = AddItem(CablePortCfg, "CableComNone", session_.get(), [this] { session_->SelectPort(0); });
+    General = AddItem(Config, "General", session_.get(), &wex::Session::EditSettings);
     return Config;
 }
 

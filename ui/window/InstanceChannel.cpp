@@ -1,4 +1,4 @@
-#include "ui/InstanceChannel.h"
+#include "ui/window/InstanceChannel.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -53,7 +53,9 @@ bool SameUser(const QLocalSocket& socket) {
 }
 
 // One sender: it writes the path and closes, within kHandOverMs and with at most a path's worth
-// of bytes; a sender that breaks either rule is dropped without a word.
+// of bytes; a sender that breaks either rule is dropped without a word. Once the path has arrived
+// its timer stops, and the path is handed on after the socket's handler has returned: what
+// answers it may open a box, whose event loop must not run inside this handler.
 class Incoming : public QObject {
 public:
     Incoming(QLocalSocket* socket, InstanceServer& server) : QObject(&server), socket_(socket) {
@@ -61,10 +63,14 @@ public:
         connect(socket_, &QLocalSocket::readyRead, this, &Incoming::Read);
         connect(socket_, &QLocalSocket::disconnected, this, [this, &server] {
             if (!Read()) return;
-            emit server.Activated(CheckedPath(bytes_).value_or(QString()));
+            drop_.stop();
+            const QString path = CheckedPath(bytes_).value_or(QString());
+            QTimer::singleShot(0, &server, [&server, path] { emit server.Activated(path); });
             deleteLater();
         });
-        QTimer::singleShot(kHandOverMs, this, &Incoming::Drop);
+        drop_.setSingleShot(true);
+        connect(&drop_, &QTimer::timeout, this, &Incoming::Drop);
+        drop_.start(kHandOverMs);
     }
 
 private:
@@ -81,6 +87,7 @@ private:
     }
 
     QLocalSocket* socket_;
+    QTimer drop_;
     QByteArray bytes_;
 };
 

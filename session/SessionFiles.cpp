@@ -1,38 +1,43 @@
-// The file commands: New, Open, the recent files, Save and Save As, and the save-changes question.
+// The file commands: New, Open, Open backup, the recent files, Save and Save As, and the
+// save-changes question.
+#include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 
-#include "ui/BusyCursor.h"
-#include "widgets/Prompter.h"
-#include "ui/pages/StatisticsPage.h"
+#include "files/Backups.h"
 #include "lang/Wexlang.h"
-#include "ui/UndoHistory.h"
-#include "ui/Wexmain.h"
+#include "session/BusyCursor.h"
+#include "session/Session.h"
+#include "session/UndoHistory.h"
 
 namespace wex {
 
 // There is no cancel: whatever the answer, the command goes on. Yes runs the Save command, so the
 // window shows the file written even where the command that asked redraws nothing (programming).
-void TMainForm::AskSaveChanges() {
+void Session::AskSaveChanges() {
     if (!config_.IsModified()) return;
     const lang::EditorTexts& texts = lang::Editors(Lang());
     const lang::SettingsTexts& buttons = lang::Settings(Lang());
-    if (prompter_.Confirm(texts.DataModified, texts.SaveQuestion, buttons.Yes, true, buttons.No)) SaveFileClick();
+    if (prompter_.Confirm(texts.DataModified, texts.SaveQuestion, buttons.Yes, true, buttons.No)) Save();
 }
 
-void TMainForm::NewConfiguration() {
+void Session::New() {
+    if (!Allows().replace) return;
     AskSaveChanges();
+    Renew();
+}
+
+// A fresh image with the display rules already applied, so that it counts as unmodified.
+void Session::Renew() {
     config_.Renew(Lang());
     history_->Clear();
-    DisplayConfiguration();
     files_.ClearFileName();
-    StatisticsSheet->ClearDates();
-    ShowFileName();
+    emit imageReplaced();
+    emit datesCleared();
+    emit fileNameChanged();
 }
 
-void TMainForm::NewFileClick() { NewConfiguration(); }
-
-void TMainForm::OpenFileClick() {
+void Session::Open() {
+    if (!Allows().replace) return;
     AskSaveChanges();
     const std::optional<QString> path =
         prompter_.OpenFileName(Lang(), QString::fromStdString(settings_.LastOpenSavePath));
@@ -40,50 +45,58 @@ void TMainForm::OpenFileClick() {
     AfterOpen(path && Load(path->toStdString()));
 }
 
-void TMainForm::LastFileClick(int tag) {
+// The folder is made here, so that the dialog opens in it even before the first backup.
+void Session::OpenBackup() {
+    if (!Allows().replace) return;
+    AskSaveChanges();
+    const QString folder = QString::fromStdString(BackupsFolder());
+    QDir().mkpath(folder);
+    const std::optional<QString> path = prompter_.OpenFileName(Lang(), QDir::toNativeSeparators(folder));
+    AfterOpen(path && Load(path->toStdString()));
+}
+
+void Session::OpenRecent(int tag) {
+    if (!Allows().replace) return;
     // Taken before the question: saving through Save As there would reorder the recent files.
     const std::string path = tag == 1 ? settings_.Last1 : settings_.Last2;
     AskSaveChanges();
     AfterOpen(Load(path));
 }
 
-bool TMainForm::Load(const std::string& path) {
+bool Session::Load(const std::string& path) {
     return Succeeded(WhileBusy([&] { return files_.LoadConfigFile(path); }));
 }
 
-void TMainForm::AfterOpen(bool loaded) {
+void Session::AfterOpen(bool loaded) {
     if (!loaded) {
-        // The question has been answered already; New must not ask it again.
-        config_.TakeSnapshot();
-        NewConfiguration();
+        Renew();  // the question has been answered already
         return;
     }
     history_->Clear();
-    DisplayConfiguration();
-    ShowFileName();
-    StatisticsSheet->ShowModified(config_.image, settings_.DatUS);
-    StatisticsSheet->ShowProgrammed(config_.image, settings_.DatUS);
+    emit imageReplaced();
+    emit fileNameChanged();
+    emit stampsChanged();
 }
 
-void TMainForm::SaveFileClick() {
-    Save();
+void Session::Save() {
+    SaveOrSaveAs();
     AfterSave();
 }
 
-void TMainForm::SaveFileAsClick() {
-    SaveAs();
+void Session::SaveAs() {
+    SaveAsOnly();
     AfterSave();
 }
 
-void TMainForm::Save() {
+void Session::SaveOrSaveAs() {
     const FileResult result = WhileBusy([this] { return files_.SaveConfigFile(false); });
     if (result.status == FileStatus::NeedsSaveAs)
-        SaveAs();
+        SaveAsOnly();
     else
         Succeeded(result);
 }
 
-void TMainForm::SaveAs() {
+void Session::SaveAsOnly() {
     files_.MarkV51();
     const std::optional<QString> path =
         prompter_.SaveFileName(Lang(), QString::fromStdString(settings_.LastOpenSavePath));
@@ -93,27 +106,16 @@ void TMainForm::SaveAs() {
     Succeeded(WhileBusy([&] { return files_.SaveConfigFileAs(path->toStdString()); }));
 }
 
-void TMainForm::AfterSave() {
+void Session::AfterSave() {
     history_->MarkSaved();
-    ShowFileName();
-    StatisticsSheet->ShowModified(config_.image, settings_.DatUS);
+    emit fileNameChanged();
+    emit stampsChanged();
 }
 
 // File errors are shown in English whatever the interface language.
-bool TMainForm::Succeeded(const FileResult& result) {
+bool Session::Succeeded(const FileResult& result) {
     if (!result.Ok()) prompter_.Information(kProgramTitle, QString::fromStdString(result.message));
     return result.Ok();
-}
-
-void TMainForm::ShowFileName() {
-    ShowMessFileName();
-    FileValueLabel->setText(QString::fromStdString(FileNameOf(files_.CurrentFileName())));
-}
-
-void TMainForm::ShowMessFileName() {
-    const QString path = QString::fromStdString(files_.CurrentFileName());
-    MessPanel->setText(" " + path.toLower());
-    MessPanel->setToolTip(path);
 }
 
 }  // namespace wex
