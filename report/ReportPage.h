@@ -36,6 +36,11 @@ public:
     double Height() const { return height_; }
     const TextMetrics& Metrics() const { return metrics_; }
 
+    // Room for `texts` more, where a part knows how many it writes.
+    void Reserve(std::size_t texts) {
+        page_.reserve(page_.size() + texts);
+        spans_.reserve(spans_.size() + texts);
+    }
     // An empty text prints nothing and adds nothing.
     void Write(double x, double y, std::string text);
     // In the current font, or smaller where the text would be wider than `width` or taller than `height`.

@@ -203,6 +203,7 @@ void PrintTransmitterList(PageWriter& page, std::span<const ListedTransmitter> l
                           const ProgramSettings& settings) {
     const ListLayout layout = LayOutList(page, image, settings.Lang);
     PrintListHeadings(page, layout, settings.Lang);
+    page.Reserve(lines.size() * layout.columns.size());
     page.SetFont(kCourierNew, 9);
     const double halfWidth = layout.rightHalf - kHalfGap;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -49,8 +49,8 @@ public:
     }
     // Shaping is the cost of the layout; a report measures the same labels on every page.
     double Width(const Font& font, std::string_view text) const override {
-        std::string key = font.name;
-        key.append(1, '\0').append(std::to_string(font.points)).append(1, '\0').append(text);
+        std::string key(reinterpret_cast<const char*>(&font.points), sizeof font.points);
+        key.append(font.name).append(1, '\0').append(text);
         if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
         if (widths_.size() >= kMostWidths) widths_.clear();
         const double width =
