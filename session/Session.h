@@ -41,8 +41,7 @@ public:
     // Whether the system has a default printer.
     virtual bool HasPrinter() = 0;
     // The report on the default printer as the job `jobName`; false when the printer refused it.
-    virtual bool Print(const std::vector<report::Page>& pages, const QString& jobName,
-                       const report::PageProgress& progress) = 0;
+    virtual bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) = 0;
 };
 
 // The one answer to "what may the user do now", for the commands and the controls alike.

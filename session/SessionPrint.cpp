@@ -34,9 +34,10 @@ std::optional<QString> Session::AskReportFile() {
 void Session::Print() {
     if (!Allows().files) return;
     emit message(QString());
-    const std::vector<report::Page> pages =
-        report::BuildReport(config_.image, settings_, FileNameOf(files_.CurrentFileName()), Now(),
-                            Engine().Caps().quitEntries());
+    const report::ReportContext context{FileNameOf(files_.CurrentFileName()), Now(), Engine().ZLVersion(),
+                                        QCoreApplication::applicationVersion().toStdString(),
+                                        Engine().Caps().quitEntries(), &report::PaintedMetrics()};
+    const report::Report report = report::BuildReport(config_.image, settings_, context);
     std::optional<QString> pdf;
     if (!dialogs_.HasPrinter() && !(pdf = AskReportFile())) {
         emit fileNameChanged();
@@ -49,8 +50,8 @@ void Session::Print() {
     };
     SetPrinting(true);
     const bool printed = WhileBusy([&] {
-        if (pdf) return report::WriteReportPdf(*pdf, pages, progress);
-        return dialogs_.Print(pages, ReportName(files_.CurrentFileName()), progress);
+        if (pdf) return report::WriteReportPdf(*pdf, report, progress);
+        return dialogs_.Print(report, ReportName(files_.CurrentFileName()), progress);
     });
     SetPrinting(false);
     if (!printed)

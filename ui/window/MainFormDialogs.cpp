@@ -26,11 +26,11 @@ bool TMainForm::EditSettings(ProgramSettings& settings) { return wex::EditSettin
 
 bool TMainForm::HasPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
-bool TMainForm::Print(const std::vector<report::Page>& pages, const QString& jobName,
-                      const report::PageProgress& progress) {
+bool TMainForm::Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) {
     QPrinter device(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     device.setDocName(jobName);
-    return report::PaintReport(device, pages, progress);
+    device.setCreator(QString::fromStdString(report.creator));
+    return report::PaintReport(device, report.pages, progress);
 }
 
 }  // namespace wex

@@ -61,8 +61,7 @@ public:
     // SessionDialogs
     bool EditSettings(ProgramSettings& settings) override;
     bool HasPrinter() override;
-    bool Print(const std::vector<report::Page>& pages, const QString& jobName,
-               const report::PageProgress& progress) override;
+    bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) override;
     QMenuBar* MainMenu1;
     QMenu* Fichier;
     QAction* NewFile;
