@@ -41,10 +41,9 @@ public:
     // Whether the system has a default printer.
     virtual bool HasPrinter() = 0;
     // The report on the default printer as the job `jobName`; false when the printer refused it.
-    virtual bool Print(const std::vector<report::Page>& pages, const QString& jobName,
-                       const report::PageProgress& progress) = 0;
+    virtual bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) = 0;
     // The pages as they will print, until the user closes the preview (printing from it if asked).
-    virtual void Preview(const std::vector<report::Page>& pages, const QString& jobName) = 0;
+    virtual void Preview(const report::Report& report, const QString& jobName) = 0;
 };
 
 // The one answer to "what may the user do now", for the commands and the controls alike.
@@ -149,7 +148,10 @@ private:
     bool CheckZLType();
     void CheckNumberOfAckTXAgainstZL();
     void CheckZLVersionForNewParams();
-    void Renew();
+    void Renew();       // a fresh image and a fresh history
+    void FreshImage();  // a fresh image, unnamed
+    // A read into the configuration has ended: its step, from the image it replaced.
+    void RecordRead();
     void AskSaveChanges();
     bool Load(const std::string& path);
     bool LoadFromDesktop(const QString& path);
@@ -167,8 +169,8 @@ private:
     std::string SaveControllerBackup(const TIOBuffer& copy);
     void ShowProgrammingOutcome(const SessionOutcome& outcome);
     std::optional<QString> AskReportFile();
-    std::vector<report::Page> ReportPages() const;
-    void WriteReport(const std::vector<report::Page>& pages, const std::optional<QString>& pdf);
+    report::Report BuildCurrentReport();
+    void WriteReport(const report::Report& report, const std::optional<QString>& pdf);
     void OpenDesktopFile();
 
     Configuration config_;
@@ -187,6 +189,7 @@ private:
     Allowed told_;         // what the window was last told
     QString desktopFile_;  // waiting for what is in the way to end
     QTimer* desktopRetry_;
+    std::optional<TIOBuffer> readFrom_;  // the configuration a read is replacing, while it runs
     TIOBuffer controllerRead_;        // what the controller holds, read by Verify
     ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
 };

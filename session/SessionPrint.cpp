@@ -29,30 +29,32 @@ std::optional<QString> Session::AskReportFile() {
     return path;
 }
 
-// The pages are built from the image as it stands when the command starts.
-std::vector<report::Page> Session::ReportPages() const {
-    return report::BuildReport(config_.image, settings_, FileNameOf(files_.CurrentFileName()), Now(),
-                               link_->Engine().Caps().quitEntries());
+// The report is built from the image as it stands when the command starts.
+report::Report Session::BuildCurrentReport() {
+    const report::ReportContext context{FileNameOf(files_.CurrentFileName()), Now(), Engine().ZLVersion(),
+                                        QCoreApplication::applicationVersion().toStdString(),
+                                        Engine().Caps().quitEntries(), &report::PaintedMetrics()};
+    return report::BuildReport(config_.image, settings_, context);
 }
 
 void Session::Print() {
     if (!Allows().files) return;
     emit message(QString());
-    const std::vector<report::Page> pages = ReportPages();
+    const report::Report report = BuildCurrentReport();
     std::optional<QString> pdf;
     if (!dialogs_.HasPrinter() && !(pdf = AskReportFile())) {
         emit fileNameChanged();
         return;
     }
-    WriteReport(pages, pdf);
+    WriteReport(report, pdf);
 }
 
 void Session::ExportPdf() {
     if (!Allows().files) return;
     emit message(QString());
-    const std::vector<report::Page> pages = ReportPages();
+    const report::Report report = BuildCurrentReport();
     if (const std::optional<QString> pdf = AskReportFile())
-        WriteReport(pages, pdf);
+        WriteReport(report, pdf);
     else
         emit fileNameChanged();
 }
@@ -61,13 +63,13 @@ void Session::ExportPdf() {
 void Session::PrintPreview() {
     if (!Allows().files) return;
     SetPrinting(true);
-    dialogs_.Preview(ReportPages(), ReportName(files_.CurrentFileName()));
+    dialogs_.Preview(BuildCurrentReport(), ReportName(files_.CurrentFileName()));
     SetPrinting(false);
 }
 
 // On the default printer, or into `pdf`. While the pages are painted the window repaints and
 // refuses to close, but takes no input.
-void Session::WriteReport(const std::vector<report::Page>& pages, const std::optional<QString>& pdf) {
+void Session::WriteReport(const report::Report& report, const std::optional<QString>& pdf) {
     const lang::ReportTexts& t = lang::Report(Lang());
     const auto progress = [this, &t](int page) {
         emit message(QString::fromUtf8(t.Printing) + QString::fromUtf8(t.Page) + QString::number(page));
@@ -75,8 +77,8 @@ void Session::WriteReport(const std::vector<report::Page>& pages, const std::opt
     };
     SetPrinting(true);
     const bool printed = WhileBusy([&] {
-        if (pdf) return report::WriteReportPdf(*pdf, pages, progress);
-        return dialogs_.Print(pages, ReportName(files_.CurrentFileName()), progress);
+        if (pdf) return report::WriteReportPdf(*pdf, report, progress);
+        return dialogs_.Print(report, ReportName(files_.CurrentFileName()), progress);
     });
     SetPrinting(false);
     if (!printed)

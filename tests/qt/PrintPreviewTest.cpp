@@ -7,6 +7,7 @@
 #include <QPrintPreviewWidget>
 
 #include "report/Wexprint.h"
+#include "report/qt/ReportPainter.h"
 #include "tests/qt/MainFormFixture.h"
 
 namespace wex::testing {
@@ -15,8 +16,8 @@ namespace {
 TEST_F(MainFormTest, PrintPreviewShowsEveryPageOfTheReportAndHoldsTheCommands) {
     Start();
     for (int k = 1; k <= 250; ++k) Image().Transmitter(k).IDCode = static_cast<std::int16_t>(k);  // three list pages
-    const std::size_t pages =
-        report::BuildReport(Image(), form->Settings(), "", Now(), kQuitTransmitterCount).size();
+    const report::ReportContext context{"", Now(), "", "", kQuitTransmitterCount, &report::PaintedMetrics()};
+    const std::size_t pages = report::BuildReport(Image(), form->Settings(), context).pages.size();
     int shown = 0;
     bool held = false;
     qttest::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {

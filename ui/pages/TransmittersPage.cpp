@@ -206,8 +206,8 @@ void TransmittersPage::RunTableOperation(const char* caption, const std::functio
 }
 
 void TransmittersPage::InsertPopupClick() {
-    const int row = TXGrid->Row();
-    RunTableOperation(lang::Menu(Lang()).Insert, [row](TIOBuffer& image) { InsertTransmitter(image, row); });
+    const int row = TXGrid->Row(), rows = Rows();
+    RunTableOperation(lang::Menu(Lang()).Insert, [row, rows](TIOBuffer& image) { InsertTransmitter(image, row, rows); });
 }
 
 void TransmittersPage::CompactPopupClick() {
@@ -253,7 +253,7 @@ void TransmittersPage::EditPopupPopup() {
     SortGrpPopup->setText(Text(texts.SortByPagingGroup));
     ColSizePopup->setText(Text(texts.AlignColumns));
     DelTXpopup->setEnabled(SelectedUsed());
-    InsertPopup->setEnabled(!config_.image.Transmitter(Rows()).Used());
+    InsertPopup->setEnabled(CanInsert(config_.image, TXGrid->Row(), Rows()));
 }
 
 // The header is put back at once: rows keep their numbers and the image decides what they show.

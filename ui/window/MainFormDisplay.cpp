@@ -7,18 +7,10 @@
 #include "ui/pages/StatisticsPage.h"
 #include "ui/pages/TransmittersPage.h"
 #include "link/qt/SerialLink.h"
+#include "model/ValueTexts.h"
 #include "ui/window/Wexmain.h"
 
 namespace wex {
-namespace {
-
-QString ControllerTypeText(int typeZL) {
-    if (typeZL == 3) return "Zorvalink 3";
-    if (typeZL == 4) return "Zorvalink 4";
-    return "__";
-}
-
-}  // namespace
 
 void TMainForm::DisplayConfiguration() {
     config_.ApplyRules();
@@ -30,7 +22,7 @@ void TMainForm::DisplayConfiguration() {
     ShowParameterValues();
     StatisticsSheet->DisplayDates(image);
     StatisticsSheet->DisplayVersion(Lang(), session_->Engine().ZLVersion());
-    ZorvalinkTypeValueLabel->setText(ControllerTypeText(settings_.TypeZL));
+    ZorvalinkTypeValueLabel->setText(QString::fromStdString(ControllerTypeText(settings_.TypeZL)));
     EnableParameterControls();
     RelaySheet->Display();
     TransmittersSheet->Display();

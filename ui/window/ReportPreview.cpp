@@ -9,7 +9,7 @@
 
 namespace wex {
 
-void ShowReportPreview(QWidget* parent, const std::vector<report::Page>& pages, const QString& jobName) {
+void ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName) {
     const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
     QPrinter printer(installed, QPrinter::HighResolution);
     if (installed.isNull()) {
@@ -17,10 +17,11 @@ void ShowReportPreview(QWidget* parent, const std::vector<report::Page>& pages, 
         printer.setPageSize(QPageSize(QPageSize::A4));
     }
     printer.setDocName(jobName);
+    printer.setCreator(QString::fromStdString(report.creator));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName("PrintPreview");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&pages](QPrinter* device) { report::PaintReport(*device, pages); });
+                     [&report](QPrinter* device) { report::PaintReport(*device, report.pages); });
     preview.exec();
 }
 

@@ -62,9 +62,8 @@ public:
     // SessionDialogs
     bool EditSettings(ProgramSettings& settings) override;
     bool HasPrinter() override;
-    bool Print(const std::vector<report::Page>& pages, const QString& jobName,
-               const report::PageProgress& progress) override;
-    void Preview(const std::vector<report::Page>& pages, const QString& jobName) override;
+    bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) override;
+    void Preview(const report::Report& report, const QString& jobName) override;
     QMenuBar* MainMenu1;
     QMenu* Fichier;
     QAction* NewFile;
