@@ -7,8 +7,8 @@ namespace {
 
 constexpr CsvTexts kCsv[4] = {
     {
-        .ExportCsv = "Exporter les émetteurs en CSV...",
-        .ImportCsv = "Importer les émetteurs d'un CSV...",
+        .ExportCsv = "E&xporter les émetteurs en CSV...",
+        .ImportCsv = "I&mporter les émetteurs d'un CSV...",
         .ImportStep = "Importer les émetteurs",
         .ExportTitle = "Exporter les émetteurs",
         .FileFilter = "Fichiers CSV (*.csv)",
@@ -43,8 +43,8 @@ constexpr CsvTexts kCsv[4] = {
         .SpreadsheetNumberOf = "un tableur a fait cette valeur de « %2 », le numéro de cet émetteur : mettez la colonne au format texte et retapez « %2 »",
     },
     {
-        .ExportCsv = "Sender als CSV exportieren...",
-        .ImportCsv = "Sender aus CSV importieren...",
+        .ExportCsv = "Sender als CSV e&xportieren...",
+        .ImportCsv = "Sender aus CSV &importieren...",
         .ImportStep = "Sender importieren",
         .ExportTitle = "Sender exportieren",
         .FileFilter = "CSV-Dateien (*.csv)",
@@ -80,8 +80,8 @@ constexpr CsvTexts kCsv[4] = {
     },
     {},
     {
-        .ExportCsv = "Export Transmitters as CSV...",
-        .ImportCsv = "Import Transmitters from CSV...",
+        .ExportCsv = "E&xport Transmitters as CSV...",
+        .ImportCsv = "&Import Transmitters from CSV...",
         .ImportStep = "Import transmitters",
         .ExportTitle = "Export transmitters",
         .FileFilter = "CSV files (*.csv)",

@@ -42,6 +42,8 @@ public:
     virtual bool HasPrinter() = 0;
     // The report on the default printer as the job `jobName`; false when the printer refused it.
     virtual bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) = 0;
+    // The pages as they will print, until the user closes the preview (printing from it if asked).
+    virtual void Preview(const report::Report& report, const QString& jobName) = 0;
 };
 
 // The one answer to "what may the user do now", for the commands and the controls alike.
@@ -95,6 +97,8 @@ public:
     void ExportCsv();
     void ImportCsv();
     void Print();
+    void PrintPreview();
+    void ExportPdf();  // into a PDF file the user chooses, printer or not
     void Read();
     void Program();
     void Verify();
@@ -165,6 +169,8 @@ private:
     std::string SaveControllerBackup(const TIOBuffer& copy);
     void ShowProgrammingOutcome(const SessionOutcome& outcome);
     std::optional<QString> AskReportFile();
+    report::Report BuildCurrentReport();
+    void WriteReport(const report::Report& report, const std::optional<QString>& pdf);
     void OpenDesktopFile();
 
     Configuration config_;
@@ -178,6 +184,8 @@ private:
     bool printing_ = false;
     bool busy_ = false;
     bool linkUp_ = false;  // the controller answers on the open port
+    CableStatus cableStatus_ = CableStatus::NoPort;  // the port panel's state, told again in another language
+    std::string zlClock_;
     Allowed told_;         // what the window was last told
     QString desktopFile_;  // waiting for what is in the way to end
     QTimer* desktopRetry_;

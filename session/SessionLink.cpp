@@ -108,6 +108,8 @@ void Session::CheckTransmittersAgainstTXs(int usedTransmitters) {
 }
 
 void Session::ShowCableStatus(CableStatus status, const std::string& zlClock) {
+    cableStatus_ = status;
+    zlClock_ = zlClock;
     emit cableStatusChanged(QString::fromStdString(CableStatusText(Lang(), status, zlClock)),
                             PanelColour(CableStatusColor(status)));
 }

@@ -96,6 +96,8 @@ StatisticsPage::StatisticsPage(QWidget* parent)
     dates->addWidget(ModLabelData, 0, 1);
     dates->addWidget(ProgLabel, 1, 0);
     dates->addWidget(ProgLabelData, 1, 1);
+    ModLabel->setBuddy(ModLabelData);
+    ProgLabel->setBuddy(ProgLabelData);
     dates->setColumnStretch(1, 1);
 
     ZLVersionGroup->setGeometry(350, 108, 310, 56);
@@ -116,6 +118,7 @@ void StatisticsPage::BuildStatsGroup() {
     const auto counter = [&](QLabel* label, QLabel* value) {
         grid->addWidget(label, row, 1);
         grid->addWidget(value, row++, 2);
+        label->setBuddy(value);  // a screen reader names each count by its label
     };
     heading(TXLabel);
     counter(K53Label, K53Stats);

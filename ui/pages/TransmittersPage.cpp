@@ -14,6 +14,7 @@
 #include "model/TableOps.h"
 #include "session/BusyCursor.h"
 #include "ui/pages/TableGrid.h"
+#include "widgets/GridKeys.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -104,6 +105,7 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
     connect(TXGrid->verticalHeader(), &QHeaderView::sectionMoved, this, &TransmittersPage::SectionMoved);
     connect(TXGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { EditPopup->popup(TXGrid->viewport()->mapToGlobal(at)); });
+    new GridKeys(TXGrid, {[this] { EditButtonClick(); }, [this] { NewTxButtonClick(); }, [this] { DelButtonClick(); }});
 }
 
 void TransmittersPage::BuildPopup() {
@@ -241,7 +243,7 @@ const char* TransmittersPage::SortNoCaption() const {
 
 void TransmittersPage::EditPopupPopup() {
     const lang::MenuTexts& texts = lang::Menu(Lang());
-    NewPopup->setText(Text(lang::Main(Lang()).ButtonNew));
+    NewPopup->setText(Text(lang::Main(Lang()).ButtonNew).remove('&'));  // the letter belongs to NewTxButton
     EditTXPopup->setText(Text(texts.Edit));
     InsertPopup->setText(Text(texts.Insert));
     DelTXpopup->setText(Text(texts.Delete));

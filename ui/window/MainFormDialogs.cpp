@@ -8,6 +8,7 @@
 #include "dialogs/Wexcfg.h"
 #include "dialogs/Wexuser.h"
 #include "link/qt/WexTrace.h"
+#include "ui/window/ReportPreview.h"
 #include "ui/window/Wexmain.h"
 
 namespace wex {
@@ -31,6 +32,10 @@ bool TMainForm::Print(const report::Report& report, const QString& jobName, cons
     device.setDocName(jobName);
     device.setCreator(QString::fromStdString(report.creator));
     return report::PaintReport(device, report.pages, progress);
+}
+
+void TMainForm::Preview(const report::Report& report, const QString& jobName) {
+    ShowReportPreview(this, report, jobName);
 }
 
 }  // namespace wex

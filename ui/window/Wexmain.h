@@ -27,6 +27,7 @@ class AckPage;
 class AdvancedPage;
 class FilterPage;
 class GeneralPage;
+class PortMenu;
 class RelayPage;
 class StatisticsPage;
 class TTrace;
@@ -62,6 +63,7 @@ public:
     bool EditSettings(ProgramSettings& settings) override;
     bool HasPrinter() override;
     bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) override;
+    void Preview(const report::Report& report, const QString& jobName) override;
     QMenuBar* MainMenu1;
     QMenu* Fichier;
     QAction* NewFile;
@@ -73,6 +75,8 @@ public:
     QAction* ExportCsv;
     QAction* ImportCsv;
     QAction* PrintFile;
+    QAction* PrintPreview;
+    QAction* ExportPdf;
     QAction* LastFile1;
     QAction* LastFile2;
     QAction* Exit;
@@ -91,6 +95,8 @@ public:
     QAction* CableCom3;
     QAction* CableCom4;
     QAction* CableComNone;
+    PortMenu* Ports;  // the machine's ports and Find Zorvalink in the same menu
+    QAction* FindZL;
     QAction* General;
     QMenu* Help;
     QAction* About;
