@@ -3,6 +3,7 @@
 // command's caption and lists the newest backup first.
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -68,10 +69,15 @@ TEST_F(BackupDialogTest, CarriesTheCommandsCaptionAndListsTheNewestFirst) {
     qttest::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
         title = dialog.windowTitle();
         const auto* list = dialog.findChild<QTreeView*>();
-        // The folder is read in the background: wait until it shows all three.
-        for (int i = 0; i < 200 && list->model()->rowCount(list->rootIndex()) < 3; ++i)
+        // The folder is read and then sorted in the background: wait, within bounds, until the
+        // list shows all three and has been sorted.
+        const auto firstRow = [list] { return list->model()->index(0, 0, list->rootIndex()).data().toString(); };
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000 &&
+               (list->model()->rowCount(list->rootIndex()) < 3 || firstRow() != "2026-03-04_0900_111.240B.wex"))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        first = list->model()->index(0, 0, list->rootIndex()).data().toString();
+        first = firstRow();
         dialog.reject();
     });
 
