@@ -138,7 +138,7 @@ TEST_F(MainFormBackupTest, AFailedBackupLeavesTheControllerUnprogrammed) {
               QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::TransmissionError)));
     EXPECT_EQ(prompter.asked[6].message, texts.BackupReadFailed);
     EXPECT_TRUE(Backups().isEmpty());
-    EXPECT_TRUE(form->StatisticsSheet->ProgLabelData->text().isEmpty());
+    EXPECT_TRUE(form->StatisticsSheet()->ProgLabelData->text().isEmpty());
     EXPECT_NE(HeldBySimulator().Transmitter(1).IDCode, 4321);
 }
 

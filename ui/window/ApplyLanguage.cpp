@@ -4,11 +4,6 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "ui/pages/AckPage.h"
-#include "ui/pages/AdvancedPage.h"
-#include "ui/pages/FilterPage.h"
-#include "ui/pages/GeneralPage.h"
-#include "ui/pages/StatisticsPage.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangBackup.h"
 #include "lang/WexlangCompare.h"
@@ -27,11 +22,7 @@ void TMainForm::ApplyLanguage() {
                            texts.PageTransmitters, texts.PageAckTransmitters, texts.PageRelayUnits,
                            texts.PageStatistics};
     for (int i = 0; i < MainTabs->count(); ++i) MainTabs->setTabText(i, pages[i]);
-    GeneralSheet->ApplyLanguage();
-    AdvancedSheet->ApplyLanguage();
-    FilterSheet->ApplyLanguage();
-    StatisticsSheet->ApplyLanguage(Lang());
-    AckSheet->ApplyLanguage();
+    UpdatePages(PageUpdate::Language);
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
 }
 
