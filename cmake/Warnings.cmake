@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The project's warnings apply to the project's own targets. Headers of other projects come in as
-# system headers (Qt and GoogleTest through their imported targets, SimpleIni and the CSV parser
-# as SYSTEM folders), so nothing of theirs needs silencing in our sources.
+# system headers (Qt and GoogleTest through their imported targets, the CSV parser as a SYSTEM
+# folder), so nothing of theirs needs silencing in our sources.
 set(WEX_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wpedantic)
 # clang's -Wconversion also warns on every signed index into a std::array; g++'s does not.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

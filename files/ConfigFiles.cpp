@@ -5,6 +5,7 @@
 #include "files/FileFormats.h"
 #include "files/Wexfile.h"
 #include "model/SafeWrite.h"
+#include "model/Utf8Path.h"
 
 namespace wex {
 namespace {
@@ -21,7 +22,7 @@ FileResult ConfigFiles::LoadConfigFile(const std::string& path) {
     FileBody body;
     if (FileResult read = ReadConfigBody(path, body); !read.Ok()) return read;
     config_.image = ImageOfBody(body, config_.image, settings_.Lang);
-    currentName_ = path;
+    currentName_ = NativePath(path);
     config_.TakeSnapshot();
     if (body.kind != FileKind::Type3) AddRecentFile(settings_, currentName_);
     return {};
@@ -31,7 +32,7 @@ FileResult ConfigFiles::SaveConfigFile(bool keepStamp) {
     // An imported type-3 file is never overwritten in the current format.
     if (currentName_.empty() || currentName_.ends_with("zlm")) return {FileStatus::NeedsSaveAs, {}};
     if (FileResult written = WriteImage(currentName_, !keepStamp); !written.Ok()) return written;
-    if (currentName_ != kScratchFile) AddRecentFile(settings_, currentName_);
+    if (!SamePath(currentName_, std::string(kScratchFile))) AddRecentFile(settings_, currentName_);
     config_.TakeSnapshot();
     return {};
 }
@@ -40,7 +41,7 @@ void ConfigFiles::MarkV51() { config_.image.FileVersion.Assign("V5.1"); }
 
 FileResult ConfigFiles::SaveConfigFileAs(const std::string& chosenPath) {
     if (FileResult written = WriteImage(chosenPath, true); !written.Ok()) return written;
-    currentName_ = chosenPath;
+    currentName_ = NativePath(chosenPath);
     AddRecentFile(settings_, currentName_);
     config_.TakeSnapshot();
     return {};
@@ -53,7 +54,9 @@ FileResult ConfigFiles::WriteImage(const std::string& path, bool stamp) {
         config_.image.ModificationDate = now.date;
         config_.image.ModificationTime = now.time;
     }
-    if (!WriteConfigImage(path, config_.image).empty()) return {FileStatus::DiskError, kDiskErrorText};
+    // The fixed text, and the system's reason behind it.
+    if (const std::string failed = WriteConfigImage(path, config_.image); !failed.empty())
+        return {FileStatus::DiskError, std::string(kDiskErrorText) + ": " + failed};
     return {};
 }
 

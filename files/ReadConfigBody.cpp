@@ -1,13 +1,11 @@
 // Reading a configuration file: the 11-byte tag decides the layout, then the body is read whole.
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "files/FileFormats.h"
-#include "model/Utf8Path.h"
+#include "model/SafeRead.h"
 
 namespace wex {
 namespace {
@@ -35,29 +33,20 @@ std::optional<Tag> FindTag(const std::vector<std::uint8_t>& bytes) {
     return std::nullopt;
 }
 
-// A file shorter than a tag has no system error of its own.
-std::string TagReadFailure(const std::istream& in) {
-    return in.bad() && errno ? std::strerror(errno) : "Unexpected end of file";
-}
-
-bool ReadExactly(std::istream& in, std::uint8_t* into, std::size_t count) {
-    const auto wanted = static_cast<std::streamsize>(count);
-    return in.read(reinterpret_cast<char*>(into), wanted).gcount() == wanted;
-}
-
 }  // namespace
 
+// The largest body is read at once: bytes after a body are ignored, so reading more is of no use.
 FileResult ReadConfigBody(const std::string& path, FileBody& body) {
-    errno = 0;
-    std::ifstream in(PathOf(path), std::ios::binary);
-    if (!in) return {FileStatus::OpenFailed, std::strerror(errno ? errno : ENOENT)};
-    std::vector<std::uint8_t> bytes(kTagSize);
-    if (!ReadExactly(in, bytes.data(), kTagSize)) return {FileStatus::OpenFailed, TagReadFailure(in)};
+    std::string read;
+    if (const std::error_code ec = ReadWholeFile(path, kImageSize, read))
+        return {FileStatus::OpenFailed, ec.message()};
+    // A file shorter than a tag has no system error of its own.
+    if (read.size() < kTagSize) return {FileStatus::OpenFailed, "Unexpected end of file"};
+    std::vector<std::uint8_t> bytes(read.begin(), read.end());
     const std::optional<Tag> tag = FindTag(bytes);
     if (!tag) return {FileStatus::UnsupportedVersion, kUnsupportedVersionText};
+    if (bytes.size() < tag->bodySize) return {FileStatus::DiskError, kDiskErrorText};
     bytes.resize(tag->bodySize);
-    if (!ReadExactly(in, bytes.data() + kTagSize, tag->bodySize - kTagSize))
-        return {FileStatus::DiskError, kDiskErrorText};
     body = {tag->kind, std::move(bytes)};
     return {};
 }

@@ -1,11 +1,12 @@
 // The two recent files: their update rule and their File-menu captions.
 #include "files/Wexfile.h"
+#include "model/Utf8Path.h"
 #include "model/Utf8Text.h"
 
 namespace wex {
 
 void AddRecentFile(ProgramSettings& settings, std::string path) {
-    if (path == settings.Last1) return;
+    if (SamePath(path, settings.Last1)) return;
     settings.Last2 = std::move(settings.Last1);
     settings.Last1 = std::move(path);
 }

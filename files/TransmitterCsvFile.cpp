@@ -1,13 +1,11 @@
 // The CSV files themselves, and the problems of an import as the user reads them.
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <ios>
 
 #include "files/TransmitterCsv.h"
 #include "lang/WexlangCsv.h"
 #include "lang/WexlangFill.h"
+#include "model/SafeRead.h"
 #include "model/SafeWrite.h"
-#include "model/Utf8Path.h"
 
 namespace wex {
 namespace {
@@ -61,20 +59,12 @@ std::string WriteTransmitterCsv(const std::string& path, const TIOBuffer& image)
 }
 
 bool ReadCsvFile(const std::string& path, int lang, std::string& text) {
-    errno = 0;
-    std::ifstream in(PathOf(path), std::ios::binary);
-    if (!in) {
-        text = std::strerror(errno ? errno : ENOENT);
+    // Only a regular file is read: a pipe given by mistake would make the import wait for ever.
+    if (const std::error_code ec = ReadWholeFile(path, static_cast<std::size_t>(kMaxCsvSize) + 1, text)) {
+        text = ec.message();
         return false;
     }
-    text.resize(static_cast<std::size_t>(kMaxCsvSize) + 1);  // one more tells a file too large
-    in.read(text.data(), kMaxCsvSize + 1);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        text = std::strerror(errno ? errno : EIO);
-        return false;
-    }
-    if (static_cast<std::streamsize>(text.size()) > kMaxCsvSize) {
+    if (static_cast<std::streamsize>(text.size()) > kMaxCsvSize) {  // one more byte tells a file too large
         text = lang::Csv(lang).TooLarge;
         return false;
     }

@@ -39,7 +39,8 @@ public:
     const std::string& CurrentFileName() const { return currentName_; }
     void ClearFileName() { currentName_.clear(); }
 
-    // Reads a V5.1, V5.0 or type-3 file into the image; takes a snapshot.
+    // Reads a V5.1, V5.0 or type-3 file into the image; takes a snapshot. The current name is kept
+    // with the system's own separators, whatever form the path came in (model/Utf8Path.h).
     FileResult LoadConfigFile(const std::string& path);
     // Writes to the current name; NeedsSaveAs when that name is empty or ends in "zlm".
     FileResult SaveConfigFile(bool keepStamp);
@@ -61,7 +62,8 @@ private:
 // string on success, else the system's description of the failure.
 std::string WriteConfigImage(const std::string& path, const TIOBuffer& image);
 
-// Puts `path` first in the recent files unless it already is Last1 (exact comparison).
+// Puts `path` first in the recent files unless it already is Last1, compared as the system compares
+// file names (on Windows whatever the case and the separators).
 void AddRecentFile(ProgramSettings& settings, std::string path);
 
 // File-menu caption of a recent file: C:\Configs\Home\site1.zlm -> c:\...\site1.zlm.

@@ -316,6 +316,10 @@ struct ReportTexts {
 struct SerialTexts {
     const char* NoPort = "";
     const char* PortNotResponding = "";
+    const char* PortInUse = "";        // held by a program the system does not name
+    const char* PortInUseBy = "";      // %1: the program holding it
+    const char* PortDisconnected = "";  // gone while open, tried again every few seconds
+    const char* PortReconnected = "";  // open again, the controller not heard yet
     const char* ZorvalinkOK = "";  // kept so the table stays whole; nothing shows it
     const char* ZorvalinkNotResponding = "";
     const char* Reading = "";

@@ -7,6 +7,10 @@ constexpr SerialTexts kSerial[4] = {
     {
         .NoPort = " Port série ?",
         .PortNotResponding = " Port série ne répond pas",
+        .PortInUse = " Port série occupé par un autre programme",
+        .PortInUseBy = " Port série occupé par %1",
+        .PortDisconnected = " Port série déconnecté",
+        .PortReconnected = " Port série reconnecté",
         .ZorvalinkOK = " Zorvalink OK",
         .ZorvalinkNotResponding = " Zorvalink ne répond pas",
         .Reading = " Lecture en cours ...",
@@ -19,6 +23,10 @@ constexpr SerialTexts kSerial[4] = {
     {
         .NoPort = " Serieller Port ?",
         .PortNotResponding = " Serieller Port antwortet nicht",
+        .PortInUse = " Serieller Port von einem anderen Programm belegt",
+        .PortInUseBy = " Serieller Port belegt durch %1",
+        .PortDisconnected = " Serieller Port getrennt",
+        .PortReconnected = " Serieller Port wieder verbunden",
         .ZorvalinkOK = " Zorvalink OK",
         .ZorvalinkNotResponding = " Zorvalink antwortet nicht",
         .Reading = " Lesen ...",
@@ -32,6 +40,10 @@ constexpr SerialTexts kSerial[4] = {
     {
         .NoPort = " Serial port ?",
         .PortNotResponding = " Serial port not responding",
+        .PortInUse = " Serial port in use by another program",
+        .PortInUseBy = " Serial port in use by %1",
+        .PortDisconnected = " Serial port disconnected",
+        .PortReconnected = " Serial port reconnected",
         .ZorvalinkOK = " Zorvalink OK",
         .ZorvalinkNotResponding = " Zorvalink not responding",
         .Reading = " Reading Zorvalink ...",

@@ -50,8 +50,12 @@ LinkEngine::LinkEngine(Configuration& config, const ProgramSettings& settings, L
                        std::function<CivilDateTime()> clock)
     : config_(config), settings_(settings), port_(port), view_(view), clock_(std::move(clock)) {}
 
+// A port that comes back after it was disconnected says so until the controller is heard.
 void LinkEngine::PortOpened() {
     portOpen_ = true;
+    reconnected_ = trouble_ == PortTrouble::Disconnected;
+    trouble_ = PortTrouble::NotResponding;
+    holder_.clear();
     port_.DiscardInput();
     assembler_.Reset();
     port_.StartTimer(kTicksAfterOpen);
@@ -63,16 +67,32 @@ void LinkEngine::PortOpened() {
 void LinkEngine::PortClosed() {
     portOpen_ = false;
     linkUp_ = false;
+    reconnected_ = false;
     assembler_.Reset();
     const bool abandoned = operation_ != Operation::Idle;
     ShowLinkStatus(PanelEvent::Refresh);
     if (abandoned) AbandonOperation(LinkErrorCode::NoAnswer);
 }
 
+void LinkEngine::SetPortTrouble(PortTrouble trouble, std::string holder) {
+    trouble_ = trouble;
+    holder_ = std::move(holder);
+}
+
+CableStatus LinkEngine::ClosedStatus() const {
+    if (settings_.CablePort == 0) return CableStatus::NoPort;
+    switch (trouble_) {
+    case PortTrouble::InUse: return CableStatus::PortInUse;
+    case PortTrouble::Disconnected: return CableStatus::PortDisconnected;
+    case PortTrouble::NotResponding: break;
+    }
+    return CableStatus::PortNotResponding;
+}
+
 void LinkEngine::ShowLinkStatus(PanelEvent event) {
     EnableCommands();
     if (!portOpen_) {
-        view_.ShowCableStatus(settings_.CablePort == 0 ? CableStatus::NoPort : CableStatus::PortNotResponding, "");
+        view_.ShowCableStatus(ClosedStatus(), trouble_ == PortTrouble::InUse ? holder_ : "");
         ClearVersion();
         return;
     }
@@ -84,10 +104,13 @@ void LinkEngine::ShowLinkStatus(PanelEvent event) {
         if (clockDialogOpen_) view_.ShowClocks(PcClock(clock_(), settings_.DatUS), zlClock_);
         break;
     case PanelEvent::Silent:
+        reconnected_ = false;
         view_.ShowCableStatus(CableStatus::NotResponding, "");
         ClearVersion();
         break;
-    case PanelEvent::Refresh: view_.ShowCableStatus(CableStatus::Plain, ""); break;
+    case PanelEvent::Refresh:
+        view_.ShowCableStatus(reconnected_ ? CableStatus::PortReconnected : CableStatus::Plain, "");
+        break;
     }
 }
 
@@ -142,17 +165,19 @@ bool LinkEngine::CheckZLType() {
 
 void LinkEngine::StartReading() {
     readInto_ = nullptr;
-    Start(Operation::Reading, {}, kReadMessages);
+    Start(Operation::Reading, {}, kReadMessages, ErrorTold::ByEngine);
 }
 
-void LinkEngine::StartReadingInto(TIOBuffer& into, Finished finished, ExchangeMessages messages) {
+void LinkEngine::StartReadingInto(TIOBuffer& into, Finished finished, ExchangeMessages messages, ErrorTold told) {
     readInto_ = &into;
-    Start(Operation::Reading, std::move(finished), messages);
+    Start(Operation::Reading, std::move(finished), messages, told);
 }
 
-void LinkEngine::Start(Operation operation, Finished finished, ExchangeMessages messages) {
+void LinkEngine::Start(Operation operation, Finished finished, ExchangeMessages messages, ErrorTold told) {
     finished_ = std::move(finished);
     messages_ = messages;
+    told_ = told;
+    lastError_.reset();
     SetOperation(operation);
     port_.StartTimer(kTicksTransfer);
 }
@@ -205,6 +230,7 @@ void LinkEngine::HandleStatus() {
 void LinkEngine::AnswerStatus() {
     view_.SetBusyCursor(false);
     linkUp_ = true;
+    reconnected_ = false;
     zlClock_ = ControllerClock(assembler_.Buffer(), settings_.DatUS);
     const std::string previous = zlVersion_;
     zlVersion_ = ControllerVersion(assembler_.Frame());
@@ -265,17 +291,20 @@ void LinkEngine::LinkError(LinkErrorCode code) {
 
 // The error box comes last: while it is open the port keeps delivering status datagrams and the
 // timer keeps running, and they must find the exchange already ended, not resume or fail it again.
+// A caller that tells the error itself does so in its own box, with what the failure means for it.
 void LinkEngine::AbandonOperation(LinkErrorCode code) {
     view_.SetBusyCursor(false);
     SetOperation(Operation::Idle);
     readInto_ = nullptr;
     const Finished finished = std::exchange(finished_, {});
+    const ErrorTold told = std::exchange(told_, ErrorTold::ByEngine);
+    lastError_ = code;
     awaiting_ = Awaiting::Nothing;
     step_ = 255;
     EndProgress();
     view_.ShowLinkMessage(LinkMessage::None);
     view_.Beep();
-    view_.ShowLinkError(code);
+    if (told == ErrorTold::ByEngine || !finished) view_.ShowLinkError(code);
     if (finished) finished(false);
 }
 

@@ -4,6 +4,7 @@
 // through LinkPort and LinkView, and never blocks.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -39,6 +40,17 @@ struct ExchangeMessages {
 inline constexpr ExchangeMessages kReadMessages{LinkMessage::Reading, LinkMessage::ReadingDone};
 inline constexpr ExchangeMessages kProgramMessages{LinkMessage::Programming, LinkMessage::ProgrammingDone};
 
+// Why the chosen port is not open, as far as the serial layer could tell.
+enum class PortTrouble {
+    NotResponding,  // it could not be opened (missing, or no serial port)
+    InUse,          // another program holds it
+    Disconnected,   // it went away while open, e.g. a USB adapter pulled out
+};
+
+// Who tells the link error that ends an exchange: the engine in its own error box, or the caller,
+// which is given the code and puts it before what the failure means for it.
+enum class ErrorTold { ByEngine, ByCaller };
+
 class LinkEngine {
 public:
     // Told how an exchange ended: true when it ran to its end, false after a link error or the
@@ -51,6 +63,9 @@ public:
     // Port state, as the serial layer reports it.
     void PortOpened();
     void PortClosed();
+    // What the status panel says while the chosen port is not open; `holder` names the program
+    // holding it, where known.
+    void SetPortTrouble(PortTrouble trouble, std::string holder = {});
     bool PortOpen() const { return portOpen_; }
     void ShowLinkStatus(PanelEvent event);
 
@@ -62,8 +77,10 @@ public:
     bool CheckZLType();  // shows the type error box itself
     void StartReading();
     // A read into `into`, the configuration staying as it is (verifying the controller against
-    // it); `finished` runs at the end of the read in place of the redisplay.
-    void StartReadingInto(TIOBuffer& into, Finished finished, ExchangeMessages messages = kReadMessages);
+    // it); `finished` runs at the end of the read in place of the redisplay. Told by the caller, a
+    // link error that ends the read is left to `finished` to show (see LastError).
+    void StartReadingInto(TIOBuffer& into, Finished finished, ExchangeMessages messages = kReadMessages,
+                          ErrorTold told = ErrorTold::ByEngine);
     // Programs the configuration's image; `finished` runs after ProgrammingFinished.
     void StartProgramming(int usedTransmitters, Finished finished = {}, ExchangeMessages messages = kProgramMessages);
     void StartSettingClock();
@@ -75,6 +92,8 @@ public:
     const std::string& ZLClock() const { return zlClock_; }
     int ProgrammingStep() const { return step_; }
     int ProgressCount() const { return progress_; }
+    // The last link error since an exchange was started: the one that ended it, if any.
+    std::optional<LinkErrorCode> LastError() const { return lastError_; }
     ControllerCaps Caps() const;
 
 private:
@@ -93,7 +112,8 @@ private:
     void SetOperation(Operation operation);
     void LinkError(LinkErrorCode code);
     void AbandonOperation(LinkErrorCode code);  // normal cursor, back to Idle, then message, beep and error box
-    void Start(Operation operation, Finished finished, ExchangeMessages messages);
+    void Start(Operation operation, Finished finished, ExchangeMessages messages, ErrorTold told);
+    CableStatus ClosedStatus() const;
     int Period() const;
     // Programming and the clock (LinkProgramming.cpp).
     void BeginProgramming();
@@ -126,6 +146,9 @@ private:
     bool portOpen_ = false;
     bool linkUp_ = false;
     bool clockDialogOpen_ = false;
+    PortTrouble trouble_ = PortTrouble::NotResponding;
+    std::string holder_;        // of a port in use, where known
+    bool reconnected_ = false;  // until the controller is heard again
     std::string zlVersion_, zlClock_;
     int step_ = 0;
     int nextTransmitter_ = 1;
@@ -135,6 +158,8 @@ private:
     TIOBuffer* readInto_ = nullptr;  // nullptr: the configuration's image
     Finished finished_;               // of the read or programming running
     ExchangeMessages messages_ = kReadMessages;
+    ErrorTold told_ = ErrorTold::ByEngine;
+    std::optional<LinkErrorCode> lastError_;
     // The answer the running exchange waits for.
     Awaiting awaiting_ = Awaiting::Nothing;
 };

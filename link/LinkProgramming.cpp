@@ -15,10 +15,12 @@ constexpr int kLastStep = 5;
 void LinkEngine::StartProgramming(int usedTransmitters, Finished finished, ExchangeMessages messages) {
     usedTransmitters_ = usedTransmitters;
     step_ = 0;
-    Start(Operation::Programming, std::move(finished), messages);
+    Start(Operation::Programming, std::move(finished), messages, ErrorTold::ByEngine);
 }
 
 void LinkEngine::StartSettingClock() {
+    told_ = ErrorTold::ByEngine;
+    lastError_.reset();
     SetOperation(Operation::SettingClock);
     port_.StartTimer(kTicksIdle);
 }

@@ -13,6 +13,9 @@ enum class PanelColor { Yellow, ButtonFace, Lime };
 enum class CableStatus {
     NoPort,             // port not open, none chosen
     PortNotResponding,  // port not open, one chosen
+    PortInUse,          // port not open: another program holds it (named in the detail, where known)
+    PortDisconnected,   // port gone while open; it is tried again every few seconds
+    PortReconnected,    // port open again after it was gone, the controller not heard yet
     StatusAnswered,     // " Zorvalink: " and the controller clock
     NotResponding,      // the controller fell silent
     Transfer,           // a read or programming runs: progress marks follow
@@ -36,7 +39,8 @@ enum class LinkMessage {
 class LinkView {
 public:
     virtual ~LinkView() = default;
-    virtual void ShowCableStatus(CableStatus status, const std::string& zlClock) = 0;
+    // `detail`: the controller clock of StatusAnswered, the program holding a port in use.
+    virtual void ShowCableStatus(CableStatus status, const std::string& detail) = 0;
     virtual void AddProgressMark() = 0;  // one "|" on the status panel per datagram exchanged
     virtual void ShowLinkMessage(LinkMessage message) = 0;
     virtual void SetBusyCursor(bool busy) = 0;

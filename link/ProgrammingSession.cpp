@@ -22,12 +22,16 @@ void ProgrammingSession::Start(int usedTransmitters, const ProgrammingTarget& ta
         Program();
 }
 
-// The copy goes into the outcome's `held`, which the check later fills again.
+// Both reads go into the outcome's `held`: the copy first, the check later.
+void ProgrammingSession::Read(void (ProgrammingSession::*done)(bool), ExchangeMessages messages) {
+    outcome_.held.ResetImage(lang_);
+    engine_.StartReadingInto(
+        outcome_.held, [this, done](bool completed) { (this->*done)(completed); }, messages, ErrorTold::ByCaller);
+}
+
 void ProgrammingSession::ReadBackup() {
     step_ = 1;
-    outcome_.held.ResetImage(lang_);
-    engine_.StartReadingInto(outcome_.held, [this](bool completed) { BackupRead(completed); },
-                             {LinkMessage::BackingUp, LinkMessage::BackedUp});
+    Read(&ProgrammingSession::BackupRead, {LinkMessage::BackingUp, LinkMessage::BackedUp});
 }
 
 void ProgrammingSession::BackupRead(bool completed) {
@@ -53,9 +57,7 @@ void ProgrammingSession::Programmed(bool completed) {
 
 void ProgrammingSession::ReadBack() {
     ++step_;
-    outcome_.held.ResetImage(lang_);
-    engine_.StartReadingInto(outcome_.held, [this](bool completed) { ReadBackDone(completed); },
-                             {LinkMessage::Checking, LinkMessage::Checking});
+    Read(&ProgrammingSession::ReadBackDone, {LinkMessage::Checking, LinkMessage::Checking});
 }
 
 void ProgrammingSession::ReadBackDone(bool completed) {
@@ -66,6 +68,8 @@ void ProgrammingSession::ReadBackDone(bool completed) {
 
 void ProgrammingSession::End(SessionEnd end, std::string why) {
     outcome_.end = end;
+    const bool readFailed = end == SessionEnd::BackupNotRead || end == SessionEnd::CheckNotRead;
+    outcome_.cause = readFailed ? engine_.LastError() : std::nullopt;
     outcome_.why = std::move(why);
     step_ = 0;
     const Ended ended = std::exchange(ended_, {});

@@ -4,6 +4,7 @@
 // Each step starts only when the one before it succeeded; the configuration, its snapshot and its
 // file are never touched by the two reads.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "link/LinkEngine.h"
@@ -17,16 +18,19 @@ struct SessionSteps {
 };
 
 enum class SessionEnd {
-    BackupNotRead,   // the controller has not been programmed; the link error has been shown
+    BackupNotRead,   // the controller has not been programmed; `cause` is the link error
     BackupNotSaved,  // the controller has not been programmed; `why` says why
     NotProgrammed,   // the programming failed; its link error has been shown
     Programmed,      // without a check
-    CheckNotRead,    // programmed, but the read back failed; the link error has been shown
+    CheckNotRead,    // programmed, but the read back failed; `cause` is the link error
     Checked,         // programmed and read back: compare `expected` with `held`
 };
 
+// The two reads leave their link error to the session's end, to be shown before what it means
+// (SessionEndText); the programming's own error is shown by the engine.
 struct SessionOutcome {
     SessionEnd end = SessionEnd::NotProgrammed;
+    std::optional<LinkErrorCode> cause;
     std::string why;
     TIOBuffer expected;  // Checked: what the controller would hold had it stored all that was sent
     TIOBuffer held;      // Checked: what it holds
@@ -55,6 +59,7 @@ private:
     void Programmed(bool completed);
     void ReadBack();
     void ReadBackDone(bool completed);
+    void Read(void (ProgrammingSession::*done)(bool), ExchangeMessages messages);
     void End(SessionEnd end, std::string why = {});
 
     LinkEngine& engine_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "model/NativeFile.h"
@@ -27,9 +28,23 @@ constexpr unsigned kChunk = 1u << 20;
 
 }  // namespace
 
+// Only what the system calls a disk file is kept: not a device such as COM1, not a pipe.
+NativeFile NativeFile::OpenRegular(const std::filesystem::path& path, int access, std::error_code& ec) {
+    NativeFile file(Open(path, access, ec));
+    if (!ec && GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file.fd_))) != FILE_TYPE_DISK) {
+        ec = FileRefusal::NotRegular;
+        file.Close();
+    }
+    return file;
+}
+
 // A file with the read-only attribute cannot be opened for writing: it is refused here.
 NativeFile NativeFile::OpenExisting(const std::filesystem::path& path, std::error_code& ec) {
-    return NativeFile(Open(path, _O_RDWR, ec));
+    return OpenRegular(path, _O_RDWR, ec);
+}
+
+NativeFile NativeFile::OpenForReading(const std::filesystem::path& path, std::error_code& ec) {
+    return OpenRegular(path, _O_RDONLY, ec);
 }
 
 // New files take their security from the folder; `privateAccess` has nothing to narrow here.
@@ -37,16 +52,18 @@ NativeFile NativeFile::CreateNew(const std::filesystem::path& path, bool, std::e
     return NativeFile(Open(path, _O_RDWR | _O_CREAT | _O_EXCL, ec));
 }
 
-std::error_code NativeFile::ReadAll(std::string& out) {
+std::error_code NativeFile::ReadAll(std::string& out, std::size_t maxBytes) {
     out.clear();
     if (_lseeki64(fd_, 0, SEEK_SET) < 0) return LastCrtError();
     char buffer[65536];
-    for (;;) {
-        const int n = _read(fd_, buffer, sizeof buffer);
+    while (out.size() < maxBytes) {
+        const auto wanted = static_cast<unsigned>(std::min(sizeof buffer, maxBytes - out.size()));
+        const int n = _read(fd_, buffer, wanted);
         if (n < 0) return LastCrtError();
         if (n == 0) return {};
         out.append(buffer, static_cast<std::size_t>(n));
     }
+    return {};
 }
 
 std::error_code NativeFile::Overwrite(std::string_view data) {
@@ -73,7 +90,31 @@ std::error_code NativeFile::Close() {
 // ReplaceExisting keeps the replaced file's attributes, owner and access list.
 std::error_code NativeFile::TakeAccessOf(const NativeFile&) { return {}; }
 
+bool NativeFile::IsFile(const std::filesystem::path& path) const {
+    const HANDLE named = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION a{}, b{};
+    const bool same = GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(fd_)), &a) &&
+                      GetFileInformationByHandle(named, &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                      a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    CloseHandle(named);
+    return same;
+}
+
 bool IsAccessDenied(const std::error_code& ec) { return ec == std::errc::permission_denied; }
+
+bool MayFollowLink(const std::filesystem::path&) { return true; }
+
+long CurrentProcess() { return static_cast<long>(GetCurrentProcessId()); }
+
+bool ProcessRuns(long id) {
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return runs;
+}
 
 // ReplaceFileW keeps the security descriptor. The attributes are set again after it: not every
 // implementation of it carries them over (Wine's does not).

@@ -1,10 +1,10 @@
 #include "model/SafeWrite.h"
 
-#include <filesystem>
 #include <random>
-#include <system_error>
+#include <regex>
 
 #include "model/NativeFile.h"
+#include "model/SafeWriteAside.h"
 #include "model/Utf8Path.h"
 
 namespace wex {
@@ -14,33 +14,39 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxLinkHops = 40;
 constexpr int kTemporaryNameTries = 16;
+constexpr std::uint32_t kTemporaryNumbers = 1000000;
+const char* const kTemporaryPattern = R"(\.~[0-9]{1,6}\.tmp)";
 
-// The file a save replaces: the path itself, or the file its chain of links ends at (a dangling
-// link names the file the save creates).
-fs::path SaveTarget(fs::path path, std::error_code& ec) {
-    for (int hops = 0; fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
-        if (hops == kMaxLinkHops) {
-            ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-            return {};
-        }
-        const fs::path link = fs::read_symlink(path, ec);
-        if (ec) return {};
-        path = link.is_absolute() ? link : path.parent_path() / link;
-    }
-    ec.clear();  // a path that does not exist yet is no error here
-    return path;
+fs::path TemporaryName(const fs::path& target, std::uint32_t number) {
+    fs::path name = target;
+    name += ".~" + std::to_string(number) + ".tmp";
+    return name;
 }
 
 // A fresh name beside the target, so that no file of the user's is ever taken for the temporary.
 NativeFile CreateTemporary(const fs::path& target, bool privateAccess, fs::path& name, std::error_code& ec) {
     std::random_device random;
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        name = target;
-        name += ".~" + std::to_string(random() % 1000000u) + ".tmp";
+        name = TemporaryName(target, random() % kTemporaryNumbers);
         NativeFile file = NativeFile::CreateNew(name, privateAccess, ec);
         if (ec != std::errc::file_exists) return file;
     }
     return {};
+}
+
+// Temporaries of this target that an earlier save left behind when it was killed.
+void RemoveLeftoverTemporaries(const fs::path& target) {
+    const std::optional<std::string> name = Utf8OfPath(target.filename());
+    if (!name) return;
+    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
+    const std::regex ours(std::regex_replace(*name, kSpecial, R"(\$&)") + kTemporaryPattern);
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<std::string> entry = Utf8OfPath(it->path().filename());
+        std::error_code ignored;
+        if (entry && std::regex_match(*entry, ours) && it->is_regular_file(ignored) && !it->is_symlink(ignored))
+            fs::remove(it->path(), ignored);
+    }
 }
 
 std::error_code WriteTemporary(NativeFile& temporary, const NativeFile& previous, std::string_view data) {
@@ -51,28 +57,33 @@ std::error_code WriteTemporary(NativeFile& temporary, const NativeFile& previous
     return ec ? ec : closed;
 }
 
-// Without a temporary, a failed write can only be undone by writing the old bytes back.
-std::error_code WriteInPlace(NativeFile& file, std::string_view data) {
+// Without a temporary, a failed write is undone by writing the old bytes back, and a write cut
+// short by the copy put aside first.
+std::error_code WriteInPlace(NativeFile& file, const fs::path& target, std::string_view data) {
     std::string previous;
     if (std::error_code ec = file.ReadAll(previous)) return ec;
+    if (PutAside(target, previous)) return FileRefusal::NoRoomAside;
     std::error_code ec = file.Overwrite(data);
     if (!ec) ec = file.SyncToDisk();
-    if (ec) (void)file.Overwrite(previous);
+    const bool restored = !ec || (!file.Overwrite(previous) && !file.SyncToDisk());
     const std::error_code closed = file.Close();
+    if (restored) RemoveAside(target);  // else the next load puts the previous content back
     return ec ? ec : closed;
 }
 
-// `target` is a regular file when it exists.
-std::error_code Replace(const fs::path& target, bool exists, std::string_view data) {
+// `target` is a regular file when it exists; `named` is the path as the caller gave it.
+std::error_code Replace(const fs::path& named, const fs::path& target, bool exists, std::string_view data) {
     std::error_code ec;
     NativeFile previous;
     if (exists) {
-        previous = NativeFile::OpenExisting(target, ec);  // the refusal of a file the user may not write
+        // Opened by the name given, so that the system applies its own rules to a link in it.
+        previous = NativeFile::OpenExisting(named, ec);  // the refusal of a file the user may not write
         if (ec) return ec;
+        if (!previous.IsFile(target)) return FileRefusal::ReplacedMeanwhile;
     }
     fs::path temporaryName;
     NativeFile temporary = CreateTemporary(target, exists, temporaryName, ec);
-    if (ec) return exists && IsAccessDenied(ec) ? WriteInPlace(previous, data) : ec;
+    if (ec) return exists && IsAccessDenied(ec) ? WriteInPlace(previous, target, data) : ec;
 
     ec = WriteTemporary(temporary, previous, data);
     previous.Close();  // Windows replaces no file that is open
@@ -91,13 +102,28 @@ std::error_code Replace(const fs::path& target, bool exists, std::string_view da
 
 }  // namespace
 
+fs::path SaveTarget(const std::string& named, std::error_code& ec) {
+    fs::path path = fs::absolute(PathOf(named), ec);  // Windows replaces no file named without its folder
+    for (int hops = 0; !ec; ++hops) {
+        std::error_code missing;  // a path that does not exist yet is no error here
+        if (!fs::is_symlink(fs::symlink_status(path, missing))) return path;
+        if (hops == kMaxLinkHops) ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        if (!ec && !MayFollowLink(path)) ec = FileRefusal::LinkNotFollowed;
+        const fs::path link = ec ? fs::path() : fs::read_symlink(path, ec);
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return {};
+}
+
 std::string WriteFileReplacing(const std::string& path, std::string_view data) {
     std::error_code ec;
-    const fs::path target = SaveTarget(PathOf(path), ec);
+    const fs::path target = SaveTarget(path, ec);
     if (ec) return ec.message();
+    RestoreInterruptedWrite(path);
     const fs::file_status status = fs::status(target, ec);  // sets ec for a target not there yet too
-    if (fs::exists(status) && !fs::is_regular_file(status)) return "Not a regular file";  // a folder, a device
-    ec = Replace(target, fs::exists(status), data);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return make_error_code(FileRefusal::NotRegular).message();
+    ec = Replace(PathOf(path), target, fs::exists(status), data);
+    if (!ec) RemoveLeftoverTemporaries(target);
     return ec ? ec.message() : std::string();
 }
 

@@ -3,30 +3,21 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "model/SafeRead.h"
 #include "model/SafeWrite.h"
-#include "model/SystemText.h"
+#include "model/SettingsDocument.h"
 #include "model/Utf8Path.h"
 #include "model/Utf8Text.h"
 #include "lang/Wexlang.h"
 
-// Byte mode: the file is turned into UTF-8 before SimpleIni sees it and back into the system's
-// encoding after, so no Unicode converter has to be linked. Debian's header keeps the template
-// bodies behind SI_IMPLEMENTATION (its shared library is built for ICU), so they are compiled here
-// and nothing extra is linked.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
 namespace wex {
 namespace {
 
-using Ini = CSimpleIniA;
+using Ini = SettingsDocument;
 
 constexpr const char* kConfig = "Config";
 constexpr const char* kUtilis = "Utilis";
@@ -38,24 +29,17 @@ std::string NumberedKey(std::string_view name, std::size_t index) {
     return std::string(name) + std::to_string(index + 1);
 }
 
-// Case-insensitive keys, no multi-line values and "key=value" as Windows writes them. A key given
-// twice is kept twice, so that the first can win on reading as it does for Windows' own reader.
-struct SettingsIni : Ini {
-    SettingsIni() : Ini(false, true, false) { SetSpaces(false); }
-};
+// A settings file is a few kilobytes; anything far larger is no settings file.
+constexpr std::size_t kMaxSettingsBytes = 16 << 20;
 
-// True when the file was read, or when there is none (the ini stays empty); false when it exists
-// but cannot be read, a folder or device in its place included (reading one would throw).
+// True when the file was read, or when there is none (the document stays empty); false when it
+// exists but cannot be read, a folder or device in its place included.
 bool LoadExisting(Ini& ini, const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(PathOf(path), ec)) return !ec;
-    if (!std::filesystem::is_regular_file(PathOf(path), ec)) return false;
-    std::ifstream in(PathOf(path), std::ios::binary);
-    if (!in) return false;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return false;
-    const std::string text = SystemTextToUtf8(bytes);
-    ini.LoadData(text.data(), text.size());
+    std::string bytes;
+    const std::error_code ec = ReadWholeFile(path, kMaxSettingsBytes + 1, bytes);
+    if (ec == std::errc::no_such_file_or_directory) return true;
+    if (ec || bytes.size() > kMaxSettingsBytes) return false;
+    ini = Ini(bytes);
     return true;
 }
 
@@ -72,22 +56,22 @@ bool IsQuoted(std::string_view text) {
 
 // A value as Windows' reader gives it: the first of a key given twice, without the quotes that
 // enclose it.
-std::optional<std::string_view> RawValue(const Ini& ini, const char* section, const std::string& key) {
-    const char* found = ini.GetValue(section, key.c_str(), nullptr);
-    if (!found) return std::nullopt;
-    const std::string_view raw(found);
-    return IsQuoted(raw) ? raw.substr(1, raw.size() - 2) : raw;
+std::optional<std::string> RawValue(const Ini& ini, const char* section, const std::string& key) {
+    std::optional<std::string> raw = ini.Value(section, key);
+    if (raw && IsQuoted(*raw)) *raw = raw->substr(1, raw->size() - 2);
+    return raw;
 }
 
 std::string ReadText(const Ini& ini, const char* section, const std::string& key, const std::string& fallback,
                      std::size_t maxChars = std::string_view::npos) {
-    const std::optional<std::string_view> raw = RawValue(ini, section, key);
+    const std::optional<std::string> raw = RawValue(ini, section, key);
     return raw ? std::string(WithoutTrailingBlanks(raw->substr(0, Utf8PrefixBytes(*raw, maxChars)))) : fallback;
 }
 
 // Only a whole decimal number, with its sign if any, counts; anything else keeps the fallback.
 int ReadInt(const Ini& ini, const char* section, const std::string& key, int fallback) {
-    std::string_view raw = RawValue(ini, section, key).value_or("");
+    const std::string stored = RawValue(ini, section, key).value_or("");
+    std::string_view raw = stored;
     // from_chars takes no '+'
     if (raw.size() > 1 && raw[0] == '+' && raw[1] >= '0' && raw[1] <= '9') raw.remove_prefix(1);
     int value = 0;
@@ -106,7 +90,7 @@ int GridWidth(int stored) { return stored >= 30 && stored <= 150 ? stored : 30; 
 // The access-code dialog compares against two decimal digits; a stored value of any other shape
 // keeps the default rather than locking the acknowledgement setting away.
 std::string ReadAccessCode(const Ini& ini, const std::string& fallback) {
-    const std::string_view code = RawValue(ini, kConfig, "AccessCode").value_or("");
+    const std::string code = RawValue(ini, kConfig, "AccessCode").value_or("");
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     return code.size() == 2 && digit(code[0]) && digit(code[1]) ? std::string(code) : fallback;
 }
@@ -151,17 +135,10 @@ void ReadProgramming(const Ini& ini, ProgramSettings& s) {
 
 // ---- writing ----
 
-// A line break would end the value and turn the rest into keys of its own.
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
-
-// The key as the file spells it: an update keeps a hand-written "lang" as it is.
-std::string StoredKey(const Ini& ini, const char* section, const std::string& key) {
-    Ini::TNamesDepend keys;
-    ini.GetAllKeys(section, keys);
-    const Ini::Entry::KeyOrder before;
-    for (const Ini::Entry& stored : keys)
-        if (!before(stored, Ini::Entry(key.c_str())) && !before(Ini::Entry(key.c_str()), stored)) return stored.pItem;
-    return key;
+// A line break would end the value and turn the rest into keys of its own; the reader stops at a
+// NUL byte.
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of(std::string_view("\r\n\0", 3)));
 }
 
 // Blanks at either end would be lost on reading, and so would quotes around the whole value:
@@ -173,8 +150,7 @@ std::string AsStored(std::string_view text) {
 }
 
 void WriteText(Ini& ini, const char* section, const std::string& key, std::string_view text) {
-    // Replaces every copy of a key given twice by the one value.
-    ini.SetValue(section, StoredKey(ini, section, key).c_str(), AsStored(FirstLine(text)).c_str(), nullptr, true);
+    ini.Set(section, key, AsStored(FirstLine(text)));
 }
 
 void WriteInt(Ini& ini, const char* section, const std::string& key, int value) {
@@ -216,7 +192,7 @@ void WriteSetups(Ini& ini, const ProgramSettings& s) {
 void WritePorts(Ini& ini, const ProgramSettings& s) {
     for (std::size_t i = 0; i < s.ComDevice.size(); ++i) {
         const std::string key = NumberedKey("Com", i);
-        if (!s.ComDevice[i].empty() || ini.GetValue(kPorts, key.c_str(), nullptr))
+        if (!s.ComDevice[i].empty() || ini.Value(kPorts, key))
             WriteText(ini, kPorts, key, s.ComDevice[i]);
     }
 }
@@ -262,7 +238,7 @@ std::string SettingsFolder() {
 std::string SettingsPath() { return SettingsFolder() + "WEX5.INI"; }
 
 ProgramSettings LoadSettings(const std::string& path) {
-    SettingsIni ini;
+    Ini ini;
     LoadExisting(ini, path);  // an unreadable file gives the defaults, as a missing one does
     ProgramSettings settings;
     ReadConfig(ini, settings);
@@ -275,7 +251,7 @@ ProgramSettings LoadSettings(const std::string& path) {
 
 std::string SaveSettings(const std::string& path, const ProgramSettings& settings) {
     if (std::string error = EnsureFolder(path); !error.empty()) return error;
-    SettingsIni ini;
+    Ini ini;
     // Writing without the file's contents would throw away the keys the program does not own.
     if (!LoadExisting(ini, path)) return "The settings file cannot be read";
     WriteConfig(ini, settings);
@@ -283,9 +259,7 @@ std::string SaveSettings(const std::string& path, const ProgramSettings& setting
     WriteSetups(ini, settings);
     WritePorts(ini, settings);
     WriteProgramming(ini, settings);
-    std::string data;
-    if (ini.Save(data) < 0) return "The settings could not be formatted";
-    return WriteFileReplacing(path, Utf8ToSystemText(data));
+    return WriteFileReplacing(path, ini.Bytes());
 }
 
 std::string ComDeviceName(const ProgramSettings& settings, int n) {

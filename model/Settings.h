@@ -1,6 +1,7 @@
 #pragma once
 // The program's own settings, read once at start and written once at exit (file "WEX5.INI").
-// Strings are UTF-8 in memory; the file is text in the system's encoding (model/SystemText.h).
+// Strings are UTF-8 in memory; the file is text in the system's encoding (model/SystemText.h), and
+// a save changes only the lines of the program's own keys (model/SettingsDocument.h).
 #include <array>
 #include <string>
 
@@ -39,7 +40,7 @@ std::string SettingsPath();  // SettingsFolder() + "WEX5.INI"
 // Missing file, missing keys and junk values give the defaults; values are then mapped as the
 // program expects (language 2 or 7 -> 3, unknown port -> 0, widths outside 30..150 -> 30, ...).
 ProgramSettings LoadSettings(const std::string& path);
-// Keeps every key and section of the existing file that the program does not own. Returns an empty
+// Keeps every line of the existing file that is not one of the program's keys. Returns an empty
 // string on success, else the reason it failed (the previous file is then left intact).
 std::string SaveSettings(const std::string& path, const ProgramSettings& settings);
 

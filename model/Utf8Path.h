@@ -24,4 +24,13 @@ inline std::filesystem::path PathOf(const std::string& utf8) {
 // a UTF-16 surrogate without its pair). Elsewhere a name's bytes are taken as they are.
 std::optional<std::string> Utf8OfPath(const std::filesystem::path& path);
 
+// The path with the system's own separators: a name handed over as "C:/Sites/a.wex" is shown and
+// stored as "C:\Sites\a.wex" on Windows. Elsewhere it is left as it is.
+std::string NativePath(std::string utf8);
+
+// Two names of one file give the same key as the system compares them: on Windows whatever the
+// separators and the case (as its file systems do); elsewhere the key is the name itself.
+std::string PathKey(const std::string& utf8);
+inline bool SamePath(const std::string& a, const std::string& b) { return PathKey(a) == PathKey(b); }
+
 }  // namespace wex

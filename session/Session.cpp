@@ -98,7 +98,7 @@ void Session::OpenDesktopFile() {
     }
     const QString path = std::exchange(desktopFile_, QString());
     AskSaveChanges();
-    AfterOpen(Load(path.toStdString()));
+    AfterOpen(LoadFromDesktop(path));
 }
 
 // The settings are written after the save-changes question, so that a file saved through Save As

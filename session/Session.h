@@ -148,6 +148,7 @@ private:
     void Renew();
     void AskSaveChanges();
     bool Load(const std::string& path);
+    bool LoadFromDesktop(const QString& path);
     void AfterOpen(bool loaded);  // a failed or cancelled load leaves a fresh configuration
     void SaveOrSaveAs();
     void SaveAsOnly();

@@ -67,6 +67,15 @@ bool Session::Load(const std::string& path) {
     return Succeeded(WhileBusy([&] { return files_.LoadConfigFile(path); }));
 }
 
+// A file from the desktop was not chosen in this window: a failure says which file it was.
+bool Session::LoadFromDesktop(const QString& path) {
+    const FileResult result = WhileBusy([&] { return files_.LoadConfigFile(path.toStdString()); });
+    if (!result.Ok())
+        prompter_.Information(kProgramTitle,
+                              QDir::toNativeSeparators(path) + ": " + QString::fromStdString(result.message));
+    return result.Ok();
+}
+
 void Session::AfterOpen(bool loaded) {
     if (!loaded) {
         Renew();  // the question has been answered already

@@ -1,6 +1,7 @@
 // The backup of the controller before a programming and the check after it.
 #include "files/Backups.h"
 #include "lang/WexlangBackup.h"
+#include "link/LinkTexts.h"
 #include "link/qt/SerialLink.h"
 #include "session/Session.h"
 
@@ -25,18 +26,18 @@ std::string Session::SaveControllerBackup(const TIOBuffer& copy) {
 // or that found the controller holding anything but what was sent, is never shown as a success.
 void Session::ShowProgrammingOutcome(const SessionOutcome& outcome) {
     TellAllowed();  // the programming has ended
-    const lang::BackupTexts& texts = lang::Backup(Lang());
-    const auto error = [this](const QString& text) { Post([this, text] { prompter_.Error(kProgramTitle, text); }); };
+    const QString message = QString::fromStdString(SessionEndText(Lang(), outcome, "\n"));
+    const auto error = [this, message] { Post([this, message] { prompter_.Error(kProgramTitle, message); }); };
     switch (outcome.end) {
-    case SessionEnd::BackupNotRead: error(QString::fromUtf8(texts.BackupReadFailed)); return;
+    case SessionEnd::BackupNotRead: error(); return;
     case SessionEnd::BackupNotSaved:
         ShowLinkMessage(LinkMessage::None);
         Beep();
-        error(QString::fromUtf8(texts.BackupSaveFailed).arg(QString::fromStdString(outcome.why)));
+        error();
         return;
     case SessionEnd::CheckNotRead:
         ShowLinkMessage(LinkMessage::NotConfirmed);
-        error(QString::fromUtf8(texts.CheckReadFailed));
+        error();
         return;
     case SessionEnd::Checked: break;
     case SessionEnd::NotProgrammed:

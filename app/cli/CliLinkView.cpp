@@ -21,6 +21,10 @@ void CliLinkView::Print(const std::string& line) {
     std::cerr << line << '\n';
 }
 
+void CliLinkView::ShowCableStatus(CableStatus status, const std::string& detail) {
+    status_ = Trimmed(CableStatusText(lang::English, status, detail));
+}
+
 void CliLinkView::AddProgressMark() {
     std::cerr << '|' << std::flush;
     inProgress_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // What the controller link shows, as lines on standard error in English: the message panel, one
-// "|" per datagram, and the error boxes. The status panel is left out: the command reports a
-// missing port or controller itself.
+// "|" per datagram, and the error boxes. The status panel is not printed: it is kept for the
+// command, which reports a port it cannot use or a missing controller itself.
 #include <string>
 
 #include "link/LinkEngine.h"
@@ -12,9 +12,10 @@ class CliLinkView : public LinkView {
 public:
     const std::string& Error() const { return error_; }  // the last error, or why the port failed; empty when none
     void ForgetError() { error_.clear(); }
+    const std::string& Status() const { return status_; }  // the status panel's text, without its blank
     void Print(const std::string& line);                  // a line of the command's own
 
-    void ShowCableStatus(CableStatus, const std::string&) override {}
+    void ShowCableStatus(CableStatus status, const std::string& detail) override;
     void AddProgressMark() override;
     void ShowLinkMessage(LinkMessage message) override;
     void SetBusyCursor(bool) override {}
@@ -33,6 +34,7 @@ private:
     void Fail(const std::string& message);
 
     std::string error_;
+    std::string status_;
     bool inProgress_ = false;
     LinkMessage lastMessage_ = LinkMessage::None;
 };

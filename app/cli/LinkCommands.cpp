@@ -50,12 +50,13 @@ public:
     LinkEngine& Engine() { return link_.Engine(); }
 
     // Waits until a status datagram of the controller has been answered. A port that does not
-    // open is told in the serial layer's own words where it gave any, else as the panel tells it.
+    // open, or goes away before the controller is heard, is told in the serial layer's own words
+    // where it gave any, else as the panel tells it.
     int Connect() {
-        if (!Engine().PortOpen())
-            return Failed(port_ + ":" +
-                          (view.Error().empty() ? lang::Serial(lang::English).PortNotResponding : " " + view.Error()));
-        if (!RunLinkUntil(link_, [this] { return Engine().LinkUp(); }, kQuietMs)) return NoAnswer();
+        if (Engine().PortOpen() &&
+            !RunLinkUntil(link_, [this] { return Engine().LinkUp() || !Engine().PortOpen(); }, kQuietMs))
+            return NoAnswer();
+        if (!Engine().PortOpen()) return Failed(port_ + ": " + (view.Error().empty() ? view.Status() : view.Error()));
         return kExitOk;
     }
 
@@ -127,17 +128,15 @@ std::string SaveCopy(const TIOBuffer& copy, const std::string& path) {
     return result.Ok() ? std::string() : path + ": " + result.message;
 }
 
-// What the session's end means for the command: the link errors have been printed already.
+// What the session's end means for the command: the programming's own link error has been printed.
 int SessionExit(const SessionOutcome& outcome, CliLinkView& view) {
-    const lang::BackupTexts& texts = lang::Backup(lang::English);
+    if (const std::string failed = SessionEndText(lang::English, outcome, ". "); !failed.empty())
+        view.Print("wexcli: " + failed);
     switch (outcome.end) {
-    case SessionEnd::BackupNotRead: view.Print(std::string("wexcli: ") + texts.BackupReadFailed); return kExitLinkError;
-    case SessionEnd::BackupNotSaved:
-        view.Print("wexcli: " +
-                   QString::fromUtf8(texts.BackupSaveFailed).arg(QString::fromStdString(outcome.why)).toStdString());
-        return kExitFileError;
-    case SessionEnd::NotProgrammed: return kExitLinkError;
-    case SessionEnd::CheckNotRead: view.Print(std::string("wexcli: ") + texts.CheckReadFailed); return kExitLinkError;
+    case SessionEnd::BackupNotRead:
+    case SessionEnd::NotProgrammed:
+    case SessionEnd::CheckNotRead: return kExitLinkError;
+    case SessionEnd::BackupNotSaved: return kExitFileError;
     case SessionEnd::Programmed: return kExitOk;
     case SessionEnd::Checked: break;
     }
@@ -188,7 +187,9 @@ int VerifyCommand(const Args& args) {
     const TIOBuffer& held = s.config.image;
     const auto differences = CompareImages(ProgrammedImage(file.image, held, target), held);
     PrintDifferences(differences, std::cout);
-    return differences.empty() ? kExitOk : kExitDifferent;
+    if (!differences.empty()) return kExitDifferent;
+    std::cout << "The Zorvalink holds " << parsed->file << ".\n";
+    return kExitOk;
 }
 
 int SetClockCommand(const Args& args) {

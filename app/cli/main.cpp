@@ -1,11 +1,14 @@
 // wexcli: the file and controller commands of Wex without windows.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <optional>
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
+#include "app/cli/ConsoleOutput.h"
 #include "app/cli/LinkCommands.h"
+#include "model/SafeWriteAside.h"
 
 namespace {
 
@@ -48,6 +51,13 @@ int Run(const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file-size limit then fails the write, which the command reports; the signal would end the
+    // program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    wex::cli::UseConsoleOutput();
+    wex::RestoreInterruptedWrites();
     std::string error;
     const std::optional<Args> args = wex::cli::CommandLineArguments(argc, argv, error);
     if (!args) {

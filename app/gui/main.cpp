@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QTimer>
+#include <csignal>
 
 #include "app/gui/InstanceLock.h"
 #include "files/qt/FileIOForm.h"
 #include "link/qt/WexTrace.h"
 #include "model/InstanceName.h"
+#include "model/SafeWriteAside.h"
 #include "ui/window/InstanceChannel.h"
 #include "ui/window/QtPrompter.h"
 #include "ui/window/Wexmain.h"
@@ -25,6 +27,12 @@ QString FileArgument() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file-size limit then fails the save, which is reported; the signal would end the program
+    // and take the unsaved edits with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    wex::RestoreInterruptedWrites();  // a save in place that a crash cut short
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(WEX_VERSION);
     // Named after the program's own file and its settings folder.

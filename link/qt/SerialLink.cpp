@@ -6,21 +6,6 @@ namespace {
 constexpr qint64 kBufferSize = 4096;
 constexpr int kDrainMs = 1000;  // what is still queued when the port closes, e.g. the end datagram 25
 
-// A missing port, a device fault and a port held by another program are the everyday failures the
-// status panel already tells; only other causes deserve the serial layer's own description.
-// QSerialPort reports a port held by another process as PermissionError on Linux (EBUSY, EACCES)
-// as well as on Windows (access denied), so PermissionError counts as "already open"; a plain
-// lack of rights on the device then shows the same way, as "not responding".
-bool EverydayOpenFailure(QSerialPort::SerialPortError error) {
-    switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-    case QSerialPort::ResourceError:
-    case QSerialPort::OpenError:
-    case QSerialPort::PermissionError: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 CivilDateTime LocalClock() {
@@ -29,7 +14,8 @@ CivilDateTime LocalClock() {
 }
 
 SerialLink::SerialLink(Configuration& config, ProgramSettings& settings, LinkView& view, Clock clock)
-    : settings_(settings), view_(view), engine_(config, settings, *this, view, std::move(clock)) {
+    : settings_(settings), view_(view), engine_(config, settings, *this, view, std::move(clock)),
+      watch_([this] { Reopen(); }) {
     ConfigureLine();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -51,10 +37,14 @@ void SerialLink::ConfigureLine() {
     port_.setReadBufferSize(kBufferSize);
 }
 
-bool SerialLink::OpenPort() {
+bool SerialLink::OpenPort() { return Open(false); }
+
+bool SerialLink::Open(bool again) {
+    watch_.Stop();
     if (settings_.CablePort < 1 || settings_.CablePort > 4) return false;
-    port_.setPortName(QString::fromStdString(ComDeviceName(settings_, settings_.CablePort)));
-    if (!port_.open(QIODevice::ReadWrite)) return OpenFailed();
+    const QString device = QString::fromStdString(ComDeviceName(settings_, settings_.CablePort));
+    port_.setPortName(device);
+    if (!port_.open(QIODevice::ReadWrite)) return OpenFailed(device, again);
     // A pseudo-terminal or a three-wire adapter has no modem lines; the link works without them.
     port_.setDataTerminalReady(true);
     port_.setRequestToSend(true);
@@ -63,14 +53,34 @@ bool SerialLink::OpenPort() {
     return true;
 }
 
-bool SerialLink::OpenFailed() {
-    view_.Beep();
-    if (!EverydayOpenFailure(port_.error())) view_.ShowPortError(port_.errorString().toStdString());
+// A missing port and a device fault are the everyday failures the status panel tells; a port in
+// use says so, by whom where the system tells. Only other causes deserve the serial layer's own
+// description. Trying again is quiet: the panel alone follows it.
+bool SerialLink::OpenFailed(const QString& device, bool again) {
+    const OpenFailure failure = DescribeOpenFailure(port_, device);
     port_.clearError();
+    if (!again) {
+        view_.Beep();
+        if (failure.kind == OpenFailure::Kind::Refused) view_.ShowPortError(failure.description);
+    }
+    if (failure.kind == OpenFailure::Kind::InUse)
+        engine_.SetPortTrouble(PortTrouble::InUse, failure.holder);
+    else if (!again)
+        engine_.SetPortTrouble(PortTrouble::NotResponding);
+    watch_.After(failure);
     return false;
 }
 
-void SerialLink::ClosePort() { Close(true); }
+void SerialLink::Reopen() {
+    if (engine_.PortOpen()) return;
+    if (!Open(true)) engine_.ShowLinkStatus(PanelEvent::Refresh);
+    emit LinkEvent();
+}
+
+void SerialLink::ClosePort() {
+    watch_.Stop();
+    Close(true);
+}
 
 // While the last bytes drain, the port still reads what arrives; the engine has done with the port
 // and must not see it, or an error it already reported would come again.
@@ -88,7 +98,8 @@ void SerialLink::Close(bool drain) {
 void SerialLink::SelectPort(int n) {
     settings_.CablePort = n;
     if (engine_.PortOpen()) ClosePort();
-    OpenPort();
+    engine_.SetPortTrouble(PortTrouble::NotResponding);
+    OpenPort();  // which stops trying the port chosen before
     engine_.ShowLinkStatus(PanelEvent::Refresh);
 }
 
@@ -113,11 +124,22 @@ void SerialLink::CablePortTriggerTimer() {
 }
 
 // A device that goes away while open (an unplugged adapter, a simulator that ended) cannot be used
-// any more: the port is closed and the panel says so. What was still queued for it is dropped,
-// since writing it would only fail again; a drain that fails this way is the close under way.
+// any more: the port is closed, the panel says so, and it is tried again until it comes back. The
+// error may come out of a call of the engine (discarding input, writing), which must first return;
+// until then the failing reads may repeat. What was still queued is dropped, since writing it would
+// only fail again; a drain that fails this way is the close under way.
 void SerialLink::PortError(QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::ResourceError || closing_ || !engine_.PortOpen()) return;
+    if (!PortGone(error) || closing_ || lossPending_ || !engine_.PortOpen()) return;
+    lossPending_ = true;
+    QTimer::singleShot(0, this, &SerialLink::PortLost);
+}
+
+void SerialLink::PortLost() {
+    lossPending_ = false;
+    if (!engine_.PortOpen()) return;  // closed meanwhile
+    engine_.SetPortTrouble(PortTrouble::Disconnected);
     Close(false);
+    watch_.After({OpenFailure::Kind::NotThere, {}, {}});
     emit LinkEvent();
 }
 

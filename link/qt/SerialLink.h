@@ -1,13 +1,15 @@
 #pragma once
 // The serial side of the controller link: the COM port chosen in the settings, opened with
 // QSerialPort, and the one-shot link timer, both driving the LinkEngine. One lives as long as the
-// program; it opens the chosen port as soon as it is created.
+// program; it opens the chosen port as soon as it is created, and again whenever a port that could
+// not be used may have come back (PortWatch).
 #include <QObject>
 #include <QSerialPort>
 #include <QTimer>
 #include <functional>
 
 #include "link/LinkEngine.h"
+#include "link/qt/PortWatch.h"
 
 namespace wex {
 
@@ -40,19 +42,24 @@ signals:
 
 private:
     void ConfigureLine();
+    bool Open(bool again);
+    bool OpenFailed(const QString& device, bool again);
+    void Reopen();
     void Close(bool drain);
-    bool OpenFailed();
     // The port's two triggers: bytes received, and the one-shot link timer expired.
     void CablePortTriggerAvail();
     void CablePortTriggerTimer();
     void PortError(QSerialPort::SerialPortError error);
+    void PortLost();
 
     ProgramSettings& settings_;
     LinkView& view_;
     QSerialPort port_;
     QTimer timer_;
     LinkEngine engine_;
+    PortWatch watch_;
     bool closing_ = false;
+    bool lossPending_ = false;
 };
 
 }  // namespace wex

@@ -3,6 +3,7 @@
 // with its settings and file operations on a fixed clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,7 @@ protected:
     ~FilesTest() override { std::filesystem::remove_all(dir_); }
 
     // UTF-8, as every path of the program.
-    std::string Path(const std::string& name) const { return *Utf8OfPath(dir_) + "/" + name; }
+    std::string Path(const std::string& name) const { return *Utf8OfPath(dir_) + kPathSeparator + name; }
     std::string Write(const std::string& name, const Bytes& bytes) const {
         WriteBytes(PathOf(Path(name)), bytes);
         return Path(name);
@@ -75,9 +76,10 @@ protected:
 
 private:
     static std::filesystem::path MakeDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("wexfiles-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        // A parameterised test's name holds a '/', which must not make a folder of its own.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        auto dir = std::filesystem::temp_directory_path() / ("wexfiles-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         return dir;
     }

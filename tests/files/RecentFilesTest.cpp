@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "FileFixture.h"
@@ -11,8 +12,14 @@ TEST(RecentFiles, UpdateRule) {
     } cases[] = {
         {"A", "B", "B", "B", "A"},
         {"A", "B", "A", "A", "B"},
-        {"A", "B", "a", "a", "A"},  // case-sensitive
         {"", "", "A", "A", ""},
+#ifdef _WIN32
+        {"C:\\Sites\\A.wex", "B", "c:/sites/a.WEX", "C:\\Sites\\A.wex", "B"},  // one file to Windows
+        {"C:\\Sites\\A.wex", "B", "C:\\Sites\\B.wex", "C:\\Sites\\B.wex", "C:\\Sites\\A.wex"},
+#else
+        {"A", "B", "a", "a", "A"},  // case-sensitive
+        {"/sites/A.wex", "B", "/sites//A.wex", "/sites//A.wex", "/sites/A.wex"},  // names compared as they are
+#endif
     };
     for (const auto& c : cases) {
         ProgramSettings s;
@@ -32,6 +39,24 @@ TEST_F(FilesTest, OpeningTheSecondRecentFileSwapsThem) {
     EXPECT_EQ(files.CurrentFileName(), b);
     EXPECT_EQ(settings.Last1, b);
     EXPECT_EQ(settings.Last2, a);
+}
+
+// A path as the desktop hands it over on Windows ("C:/Sites/a.wex") is kept as Windows writes it, so
+// the one file cannot fill both recent-file slots.
+TEST_F(FilesTest, PathHandedOverIsKeptInTheSystemsOwnForm) {
+    std::string native = Write("a.wex", RichV51Body()), handedOver = native;
+#ifdef _WIN32
+    std::replace(native.begin(), native.end(), '/', '\\');
+    std::replace(handedOver.begin(), handedOver.end(), '\\', '/');
+#endif
+    settings.Last1 = "b.wex";
+    ASSERT_TRUE(files.LoadConfigFile(handedOver).Ok());
+    EXPECT_EQ(files.CurrentFileName(), native);
+    ASSERT_TRUE(files.LoadConfigFile(native).Ok());
+    ASSERT_TRUE(files.SaveConfigFileAs(handedOver).Ok());
+    EXPECT_EQ(files.CurrentFileName(), native);
+    EXPECT_EQ(settings.Last1, native);
+    EXPECT_EQ(settings.Last2, "b.wex");
 }
 
 // The scratch name is relative here: it lands in the test folder.

@@ -18,9 +18,13 @@ protected:
         settings.Last2 = "b.wex";
         snapshot = EncodeImage(config.snapshot);
     }
-    void ExpectFailureReported(const FileResult& r) {
+    // The fixed text, then the system's reason.
+    static std::string Reported(std::errc reason) {
+        return std::string(kDiskErrorText) + ": " + std::make_error_code(reason).message();
+    }
+    void ExpectFailureReported(const FileResult& r, std::errc reason) {
         EXPECT_EQ(r.status, FileStatus::DiskError);
-        EXPECT_EQ(r.message, kDiskErrorText);
+        EXPECT_EQ(r.message, Reported(reason));
         EXPECT_EQ(EncodeImage(config.snapshot), snapshot);
         EXPECT_TRUE(config.IsModified());
         EXPECT_EQ(files.CurrentFileName(), target);
@@ -34,7 +38,11 @@ protected:
 
 TEST_F(SaveFailureTest, FolderThatCannotExist) {
     const std::string notAFolder = Write("plain-file", {1, 2, 3});
-    ExpectFailureReported(files.SaveConfigFileAs(notAFolder + "/site.wex"));
+#ifdef _WIN32
+    ExpectFailureReported(files.SaveConfigFileAs(notAFolder + "/site.wex"), std::errc::no_such_file_or_directory);
+#else
+    ExpectFailureReported(files.SaveConfigFileAs(notAFolder + "/site.wex"), std::errc::not_a_directory);
+#endif
     EXPECT_EQ(config.image.ModificationDate, kClockNow.date);  // stamped before the write, and kept
 }
 
@@ -46,7 +54,7 @@ TEST_F(SaveFailureTest, FullDiskLeavesThePreviousFileIntact) {
         const test::FileSizeLimit full(4096);
         r = files.SaveConfigFile(false);
     }
-    ExpectFailureReported(r);
+    ExpectFailureReported(r, std::errc::file_too_large);
     EXPECT_EQ(ReadBytes(target), before);
 }
 
@@ -57,7 +65,7 @@ TEST_F(SaveFailureTest, FileTheUserMayNotWriteIsRefusedAndKept) {
     test::GiveToOrdinaryUser(Path(""));
     const std::optional<std::string> message =
         test::RunAsOrdinaryUser([this] { return files.SaveConfigFileAs(target).message; });
-    EXPECT_EQ(message, kDiskErrorText);
+    EXPECT_EQ(message, Reported(std::errc::permission_denied));
     EXPECT_EQ(ReadBytes(target), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("")), std::filesystem::directory_iterator()), 1);
 }

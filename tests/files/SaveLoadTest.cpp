@@ -69,7 +69,7 @@ TEST_F(FilesTest, SaveAsWritesV51UnderTheChosenName) {
 TEST_F(FilesTest, FolderAndFileNamesWithAccents) {
     const std::string folder = Path("Donn\u00E9es \u0141\u00F3d\u017A");
     std::filesystem::create_directory(PathOf(folder));
-    const std::string path = folder + "/R\u00E9sidence \u00DC \u03A9.wex";
+    const std::string path = folder + kPathSeparator + "R\u00E9sidence \u00DC \u03A9.wex";
     config.image.IdZL = 7;
     ASSERT_TRUE(files.SaveConfigFileAs(path).Ok());
     EXPECT_EQ(ReadBytes(PathOf(path)).size(), kImageSize);

@@ -52,7 +52,7 @@ TEST(WexlangTables, ReservedRowEmptyAndShownRowsComplete)
     ExpectTableRows<6>(&FileDialogs);
     ExpectTableRows<25>(&Editors);
     ExpectTableRows<23>(&Report);
-    ExpectTableRows<15>(&Serial, {8 + 1});  // link error text number 1 is empty
+    ExpectTableRows<19>(&Serial, {12 + 1});  // link error text number 1 is empty
     ExpectTableRows<5>(&About);
 }
 

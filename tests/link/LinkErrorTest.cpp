@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <vector>
 
 #include "tests/link/LinkTestSupport.h"
@@ -13,6 +15,7 @@ struct Fault {
     const char* message;
     std::function<void(LinkEngine&)> inject;
 };
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.code << ' ' << f.message; }
 
 Bytes Corrupted(Bytes frame) {
     frame[9] ^= 0x01;
@@ -30,6 +33,7 @@ const Fault kReadFault{248, "Wrong Data",
                        [](LinkEngine& e) { e.BytesArrived(ControllerFrame(112, {{0x51, {1}}, {0x69, {0}}})); }};
 
 enum class Phase { Reading, Programming };
+void PrintTo(Phase p, std::ostream* os) { *os << (p == Phase::Reading ? "reading" : "programming"); }
 
 class PhaseTest : public LinkTest {
 protected:
@@ -116,6 +120,37 @@ TEST_P(LinkErrors, EventsUnderTheErrorBoxFindTheExchangeEnded) {
     const std::vector<int> answers = fault.code == 3 ? std::vector<int>{250, 11} : std::vector<int>{11};
     EXPECT_EQ(port.SentTypes(), answers) << "the status datagram is only answered";
 }
+
+// A read whose caller tells its errors (the backup before a programming, the check after it)
+// shows no box of its own: the caller is told the code, to show it with what it means. The next
+// exchange has its box again.
+class ToldByCaller : public LinkTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(ToldByCaller, LeavesTheErrorToTheCaller) {
+    const Fault& fault = GetParam();
+    Connect();
+    TIOBuffer copy;
+    std::vector<std::optional<LinkErrorCode>> told;
+    engine.StartReadingInto(
+        copy, [&](bool completed) { told.push_back(completed ? std::nullopt : engine.LastError()); }, kReadMessages,
+        ErrorTold::ByCaller);
+    Deliver(StatusFrame());
+    Deliver(ControllerFrame(111, {{0x52, {1}}}));
+    fault.inject(engine);
+
+    EXPECT_EQ(told, (std::vector<std::optional<LinkErrorCode>>{static_cast<LinkErrorCode>(fault.code)}));
+    EXPECT_TRUE(view.errors.empty());
+    EXPECT_EQ(view.beeps, 1);
+    EXPECT_EQ(engine.operation(), Operation::Idle);
+
+    engine.StartReadingInto(copy, [](bool) {});
+    Deliver(StatusFrame());
+    fault.inject(engine);
+    EXPECT_EQ(view.errors, std::vector<std::string>{fault.message});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ToldByCaller, ::testing::Values(kFaults[0], kFaults[1], kFaults[2], kFaults[3], kReadFault),
+                         [](const auto& test) { return std::to_string(test.param.code); });
 
 INSTANTIATE_TEST_SUITE_P(Phases, PortLoss, ::testing::Values(Phase::Reading, Phase::Programming));
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "tests/link/LinkTestSupport.h"
 
@@ -65,6 +66,7 @@ struct Layout {
     int txs;
     int slaves;
 };
+void PrintTo(const Layout& l, std::ostream* os) { *os << l.txs << " transmitters, " << l.slaves << " relay units"; }
 
 class LinkProgrammingProgress : public LinkTest, public ::testing::WithParamInterface<Layout> {};
 

@@ -3,6 +3,8 @@
 // alone, with a trace line.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/link/LinkTestSupport.h"
 
 namespace wex::test {
@@ -22,6 +24,7 @@ struct Unasked {
     State state;
     std::uint8_t type;
 };
+void PrintTo(const Unasked& u, std::ostream* os) { *os << u.name; }
 
 class LinkUnasked : public LinkTest, public ::testing::WithParamInterface<Unasked> {
 protected:

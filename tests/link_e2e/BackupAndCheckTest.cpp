@@ -113,6 +113,7 @@ TEST_P(BackupAndCheckFailure, StopsWithItsReason) {
 
     EXPECT_EQ(result.code, f.code);
     EXPECT_THAT(result.errors, HasSubstr(f.printed));
+    EXPECT_EQ(QString::fromStdString(result.errors).count("wexcli: "), 1) << "one message: " << result.errors;
     EXPECT_THAT(result.errors, Not(HasSubstr(lang::Serial(lang::English).ProgrammingDone + 1)));
     EXPECT_FALSE(*f.backup && QFileInfo::exists(File(f.backup)));
     zlsim.Command("save " + File("after.wex"));
@@ -126,14 +127,16 @@ const lang::BackupTexts& kTexts = lang::Backup(lang::English);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackupAndCheckFailure,
-    testing::Values(Failure{"BackupReadFails", {"--fault", "nak250@read:2"}, "backup.wex", true, 1,
-                            lang::LinkErrorMessage(lang::English, 250) + std::string("\nwexcli: ") +
-                                kTexts.BackupReadFailed,
+    testing::Values(Failure{"BackupReadFails", {"--fault", "crc@read:2"}, "backup.wex", true, 1,
+                            std::string("wexcli: ") + lang::LinkErrorMessage(lang::English, 3) + std::string(". ") +
+                                kTexts.BackupReadFailed + "\n",
                             false},
                     Failure{"BackupSaveFails", {}, "no-such-folder/backup.wex", true, 3,
                             "no-such-folder/backup.wex: Error accessing to disk", false},
                     Failure{"CheckReadFails", {"--fault", "nak250@read:2"}, "", true, 1,
-                            std::string("wexcli: ") + kTexts.CheckReadFailed, true}),
+                            std::string("wexcli: ") + lang::LinkErrorMessage(lang::English, 250) + std::string(". ") +
+                                kTexts.CheckReadFailed + "\n",
+                            true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "link/qt/LinkLoop.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangFill.h"
 
 namespace wex::e2e {
 namespace {
@@ -25,8 +26,11 @@ struct OpenCase {
     int port;
     int beeps;
     bool box;  // the serial layer's own description shown
-    const char* panel;
+    std::string panel;
 };
+
+// The test itself holds the port in the case of a port in use.
+const std::string kHeldByUs = "link_e2e_tests (PID " + std::to_string(getpid()) + ")";
 
 void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -61,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OpenCase{"NoneChosen", "/dev/null", 0, 0, false, kTexts.NoPort},
                     OpenCase{"StoredSeven", "/dev/null", 7, 0, false, kTexts.PortNotResponding},
                     OpenCase{"NoSuchDevice", "/dev/no-such-port", 2, 1, false, kTexts.PortNotResponding},
-                    OpenCase{"AlreadyOpen", "PTY", 1, 1, false, kTexts.PortNotResponding},
+                    OpenCase{"AlreadyOpen", "PTY", 1, 1, false, lang::Filled(kTexts.PortInUseBy, {kHeldByUs})},
                     OpenCase{"NotASerialPort", "/dev/null", 3, 1, true, kTexts.PortNotResponding}),
     [](const auto& test) { return std::string(test.param.name); });
 

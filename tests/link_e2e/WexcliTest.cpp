@@ -70,7 +70,7 @@ TEST_F(Wexcli, VerifyComparesTheControllerWithTheProgrammedFile) {
     const CliResult changed = RunWexcli(QStringList{"verify"} + link + QStringList{File("in.wex")});
 
     EXPECT_EQ(same.code, 0) << same.output << same.errors;
-    EXPECT_EQ(same.output, "");
+    EXPECT_EQ(same.output, "The Zorvalink holds " + File("in.wex").toStdString() + ".\n");
     EXPECT_EQ(changed.code, 4) << changed.errors;
     EXPECT_EQ(changed.output, "Transmitters[3].Room: " + std::to_string(file.Transmitter(4).Room) + " -> 200\n");
 }
@@ -223,7 +223,8 @@ TEST_F(Wexcli, ControllerUnpluggedMidReadLeavesThePreviousBackup) {
     ASSERT_TRUE(cli.waitForFinished(20'000));
 
     EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_THAT(cli.readAllStandardError().toStdString(), testing::HasSubstr(lang::LinkErrorMessage(3, 249)));
+    const QString errors = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(errors.count(lang::LinkErrorMessage(3, 249)), 1) << errors.toStdString();
     EXPECT_TRUE(EncodeImage(LoadImage(File("backup.wex").toStdString())) == backup);
 }
 

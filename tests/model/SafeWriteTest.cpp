@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +11,10 @@
 #include <random>
 #include <set>
 
+#include "model/SafeRead.h"
 #include "model/SafeWrite.h"
+#include "model/SafeWriteAside.h"
+#include "tests/support/Environment.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OrdinaryUser.h"
 
@@ -25,15 +30,24 @@ constexpr const char* kNew = "the new bytes";
 
 class SafeWrite : public ::testing::Test {
 protected:
+    // The settings folder, where a file written in place is first copied, is the test's own.
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wex-safewrite-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-        GiveToOrdinaryUser(dir_);
+        const std::string number = std::to_string(std::random_device{}());
+        dir_ = fs::temp_directory_path() / ("wex-safewrite-" + number);
+        config_ = fs::temp_directory_path() / ("wex-safewrite-config-" + number);
+        for (const fs::path& folder : {dir_, config_, config_ / "Wex"}) {
+            fs::create_directories(folder);
+            GiveToOrdinaryUser(folder);
+        }
+        test::SetEnvironment("APPDATA", nullptr);
+        test::SetEnvironment("XDG_CONFIG_HOME", config_.c_str());
     }
     void TearDown() override {
-        for (const fs::path& folder : {dir_, dir_ / "real"})
+        for (const fs::path& folder : {dir_, dir_ / "real", config_ / "Wex"})
             if (fs::exists(folder)) fs::permissions(folder, fs::perms::owner_all);
         fs::remove_all(dir_);
+        fs::remove_all(config_);
+        test::SetEnvironment("XDG_CONFIG_HOME", nullptr);
     }
 
     // A file of the ordinary user's, unless the test gives it to root.
@@ -60,7 +74,7 @@ protected:
         return RunAsOrdinaryUser([&] { return WriteFileReplacing(path.string(), data); }).value_or("<not run>");
     }
 
-    fs::path dir_;
+    fs::path dir_, config_;
 };
 
 TEST_F(SafeWrite, ReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsual) {
@@ -141,6 +155,42 @@ TEST_F(SafeWrite, SymbolicLinkStaysAndTheFileItNamesIsReplaced) {
     EXPECT_EQ(Read(target), kNew);
 }
 
+// The kernel's own rule for links in shared folders such as /tmp, which it applies only where it is
+// switched on: a save by root (or by anyone) never writes through another user's link there.
+TEST_F(SafeWrite, LinkInASharedFolderIsFollowedOnlyWhereTheKernelWould) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make links of another user's";
+    struct Case {
+        const char* name;
+        fs::perms folderMode;
+        bool linkOfTheUser;    // else of the ordinary user, not the saver
+        bool folderOfTheUser;  // else of the ordinary user
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another's link in a sticky folder anyone may write", fs::perms(01777), false, true, false},
+        {"the saver's own link there", fs::perms(01777), true, true, true},
+        {"a link of the folder's owner", fs::perms(01777), false, false, true},
+        {"a folder anyone may write, not sticky", fs::perms(0777), false, true, true},
+        {"a sticky folder only its owner may write", fs::perms(01755), false, true, true},
+    };
+    fs::create_directory(dir_ / "real");
+    const fs::path shared = dir_ / "shared";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = Make("real/site.wex", kOld, fs::perms(0644), false);
+        fs::create_directory(shared);
+        if (!c.folderOfTheUser) GiveToOrdinaryUser(shared);
+        fs::create_symlink(target, shared / "site.wex");
+        if (!c.linkOfTheUser) GiveToOrdinaryUser(shared / "site.wex");
+        fs::permissions(shared, c.folderMode);
+        const std::string error = WriteFileReplacing((shared / "site.wex").string(), kNew);
+        EXPECT_EQ(error.empty(), c.followed) << error;
+        EXPECT_EQ(Read(target), c.followed ? kNew : kOld);
+        EXPECT_TRUE(fs::is_symlink(shared / "site.wex"));
+        fs::remove_all(shared);
+    }
+}
+
 TEST_F(SafeWrite, LinkCycleIsAnError) {
     fs::create_symlink("b.lnk", dir_ / "a.lnk");
     fs::create_symlink("a.lnk", dir_ / "b.lnk");
@@ -161,8 +211,71 @@ TEST_F(SafeWrite, LockedFolderWithAWritableFileIsWrittenInPlace) {
         EXPECT_EQ(Read(file), data);
         EXPECT_EQ(Mode(file), fs::perms(0640));
         EXPECT_EQ(Names(dir_), std::set<std::string>{"site.wex"});
+        EXPECT_EQ(Names(config_ / "Wex"), std::set<std::string>{});  // the copy put aside is gone
         fs::remove(file);
     }
+}
+
+// Neither a temporary beside the file nor a copy aside: the file is not touched at all.
+TEST_F(SafeWrite, WriteInPlaceWithoutRoomForTheCopyIsRefused) {
+    const fs::path file = Make("site.wex", kOld, fs::perms(0640));
+    fs::permissions(dir_, fs::perms(0555));
+    fs::permissions(config_ / "Wex", fs::perms(0555));
+    EXPECT_NE(SaveAsUser(file, kNew), "");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(Read(file), kOld);
+}
+
+// A write in place that was cut short (the program killed) left a mixed file and its copy aside:
+// the next start, or the next load or save of that file, begins from the previous content again.
+TEST_F(SafeWrite, WriteInPlaceCutShortIsPutBackAtTheNextStartLoadOrSave) {
+    for (const char* next : {"start", "load", "save"}) {
+        SCOPED_TRACE(next);
+        const fs::path file = Make("site.wex", kOld, fs::perms(0640));
+        std::error_code ec;
+        ASSERT_FALSE(PutAside(SaveTarget(file.string(), ec), kOld));
+        std::ofstream(file, std::ios::binary) << "the new by" << std::string(kOld).substr(10);  // mixed
+        std::string read;
+        if (next == std::string("start")) {
+            RestoreInterruptedWrites();
+            EXPECT_EQ(Read(file), kOld);
+        } else if (next == std::string("load")) {
+            ASSERT_FALSE(ReadWholeFile(file.string(), 1000, read));
+            EXPECT_EQ(read, kOld);
+        } else {
+            ASSERT_EQ(WriteFileReplacing(file.string(), kNew), "");
+            EXPECT_EQ(Read(file), kNew);
+        }
+        EXPECT_EQ(Names(config_ / "Wex"), std::set<std::string>{});
+        fs::remove(file);
+    }
+}
+
+// Another program's write in place that is still going on is left to it.
+TEST_F(SafeWrite, WriteInPlaceOfARunningProgramIsNotPutBack) {
+    const fs::path file = Make("site.wex", kOld, fs::perms(0640));
+    int done[2], finish[2];
+    ASSERT_EQ(::pipe(done), 0);
+    ASSERT_EQ(::pipe(finish), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {  // puts the content aside, then waits as if still writing
+        std::error_code ec;
+        char byte = PutAside(SaveTarget(file.string(), ec), kOld) ? 0 : 1;
+        if (::write(done[1], &byte, 1) != 1 || ::read(finish[0], &byte, 1) != 1) ::_exit(1);
+        ::_exit(0);
+    }
+    char putAside = 0;
+    ASSERT_EQ(::read(done[0], &putAside, 1), 1);
+    ASSERT_EQ(putAside, 1);
+    std::ofstream(file, std::ios::binary) << kNew;  // the other program's write so far
+    RestoreInterruptedWrites();
+    EXPECT_EQ(Read(file), kNew);
+    ASSERT_EQ(::write(finish[1], "x", 1), 1);
+    ::waitpid(writer, nullptr, 0);  // it ended without finishing: now the copy is put back
+    RestoreInterruptedWrites();
+    EXPECT_EQ(Read(file), kOld);
+    EXPECT_EQ(Names(config_ / "Wex"), std::set<std::string>{});
+    for (const int fd : {done[0], done[1], finish[0], finish[1]}) ::close(fd);
 }
 
 TEST_F(SafeWrite, FailedWriteInPlacePutsThePreviousBytesBack) {
@@ -176,6 +289,7 @@ TEST_F(SafeWrite, FailedWriteInPlacePutsThePreviousBytesBack) {
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_NE(error, "");
     EXPECT_EQ(Read(file), kOld);
+    EXPECT_EQ(Names(config_ / "Wex"), std::set<std::string>{});
 }
 
 TEST_F(SafeWrite, FailedWriteLeavesThePreviousFileAndNoTemporary) {
@@ -199,6 +313,18 @@ TEST_F(SafeWrite, ReplacedFileKeepsItsOwnerWhereTheUserMaySetIt) {
     EXPECT_EQ(st.st_uid, test::TheOrdinaryUser().uid);
     EXPECT_EQ(st.st_gid, test::TheOrdinaryUser().gid);
     EXPECT_EQ(Mode(file), fs::perms(0640));
+}
+
+// Only names of the form the save gives its temporaries, and only of the file saved, are taken away.
+TEST_F(SafeWrite, TemporariesLeftByASaveCutShortGoAtTheNextSave) {
+    const fs::path file = Make("site.wex", kOld, fs::perms(0644));
+    for (const char* name : {"site.wex.~7.tmp", "site.wex.~123456.tmp", "site.wex.~1234567.tmp", "site.wex.~x.tmp",
+                             "other.wex.~5.tmp", "siteXwex.~5.tmp"})
+        Make(name, "left over", fs::perms(0644));
+    fs::create_directory(dir_ / "site.wex.~8.tmp");
+    ASSERT_EQ(WriteFileReplacing(file.string(), kNew), "");
+    EXPECT_EQ(Names(dir_), (std::set<std::string>{"site.wex", "site.wex.~1234567.tmp", "site.wex.~x.tmp",
+                                                  "other.wex.~5.tmp", "siteXwex.~5.tmp", "site.wex.~8.tmp"}));
 }
 
 TEST_F(SafeWrite, WhatIsNoFileIsNeverReplaced) {

@@ -187,7 +187,7 @@ TEST_F(SettingsFile, FileWrittenByWindowsIsReadAndWrittenBackInTheSystemEncoding
     const std::string saved = Read(Path());
     EXPECT_EQ(Value(saved, "Str1"), Written("Café € 5"));
     EXPECT_EQ(Value(saved, "Str2"), Written("Réanimation"));
-    EXPECT_EQ(Value(saved, "Extra"), Written("À garder"));  // a key the program does not own, converted too
+    EXPECT_EQ(Value(saved, "Extra"), "\xC0 garder");  // a key the program does not own, byte for byte
     EXPECT_EQ(Value(saved, "Last1"), "c:\\Configs\\site1.wex");
     EXPECT_EQ(LoadSettings(Path()), edited);
 }
@@ -244,7 +244,8 @@ TEST_F(SettingsFile, JunkLoadsAsDefaultsForWhatIsUnreadable) {
     junk += std::string(200000, 'x') + "\n[Config]\nTXs=300\n" + std::string("\0\x7F\n", 3) + "Lang=0\n";
     Write(Path(), junk);
     ProgramSettings expected;
-    expected.TXs = 300;  // the one readable key before the NUL byte that ends the text
+    expected.TXs = 300;  // the readable keys, before the NUL byte and after it
+    expected.Lang = 0;
     EXPECT_EQ(LoadSettings(Path()), expected);
     EXPECT_EQ(SaveSettings(Path(), expected), "");
 }

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "model/SafeWrite.h"
 #include "model/Settings.h"
@@ -19,6 +21,7 @@ namespace wex {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 class WindowsFiles : public ::testing::Test {
 protected:
@@ -100,13 +103,74 @@ TEST_F(WindowsFiles, SettingsFileIsAnsiTextWithWindowsLineEnds) {
     EXPECT_NE(bytes.find("\r\nLast1=C:\\Donn\xE9" "es\\site1.wex\r\n"), std::string::npos) << bytes;
     EXPECT_EQ(LoadSettings(path), settings);
 
-    // A name the code page cannot hold: the file turns UTF-8, marked so, rather than lose it.
+    // A name the code page cannot hold: the file turns UTF-16LE, which Windows' own functions read.
     settings.Last2 = "C:\\\u0141\u00F3d\u017A\\site2.wex";
     ASSERT_EQ(SaveSettings(path, settings), "");
-    const std::string marked = Read(dir_ / L"WEX5.INI");
-    EXPECT_TRUE(marked.starts_with("\xEF\xBB\xBF[Config]\r\n")) << marked;
-    EXPECT_NE(marked.find("\r\nStr1=R\u00E9animation\r\n"), std::string::npos) << marked;
+    EXPECT_TRUE(Read(dir_ / L"WEX5.INI").starts_with("\xFF\xFE[\0C\0"s));
     EXPECT_EQ(LoadSettings(path), settings);
+}
+
+// Every key the program writes, read back by Windows' own INI functions, in both forms of the file.
+TEST_F(WindowsFiles, WindowsReadsEveryKeyOfTheSettingsFile) {
+    ProgramSettings settings;
+    settings.Str = {"R\u00E9animation", "", "\"  quoted  \""};
+    settings.FntN[1] = "Courier New";
+    settings.Last1 = "C:\\Donn\u00E9es\\site1.wex";
+    settings.ComDevice[2] = "COM7";
+    for (const char* last2 : {"C:\\plain.wex", "C:\\\u0141\u00F3d\u017A \u6771\u4EAC\\site2.wex"}) {
+        SCOPED_TRACE(last2);
+        settings.Last2 = last2;
+        const fs::path file = dir_ / L"WEX5.INI";
+        ASSERT_EQ(SaveSettings(*Utf8OfPath(file), settings), "");
+        const std::pair<const wchar_t*, std::vector<std::pair<const wchar_t*, std::string>>> sections[] = {
+            {L"Config",
+             {{L"DatUS", "0"}, {L"ModemTyp", "0"}, {L"Version", "V5.1"}, {L"Lang", "3"}, {L"Slaves", "32"},
+              {L"TXs", "500"}, {L"TypeZL", "4"}, {L"QuitIDs", "32"}, {L"CablePort", "0"}, {L"ModemPort", "0"},
+              {L"GridWid1", "50"}, {L"GridWid2", "70"}, {L"GridWid3", "65"}, {L"GridWid4", "65"},
+              {L"GridWid5", "37"}, {L"GridWid6", "70"}, {L"AccessCode", "47"}}},
+            {L"Utilis",
+             {{L"Str1", settings.Str[0]}, {L"Str2", ""}, {L"Str3", settings.Str[2]}, {L"FntN1", "Arial"},
+              {L"FntN2", "Courier New"}, {L"FntN3", "Arial"}, {L"FntS1", "11"}, {L"FntS2", "10"}, {L"FntS3", "10"}}},
+            {L"Setups", {{L"Last1", settings.Last1}, {L"Last2", settings.Last2}, {L"LastOpenSavePath", ""}}},
+            {L"Ports", {{L"Com3", "COM7"}}},
+            {L"Programming", {{L"Backup", "1"}, {L"Check", "1"}}},
+        };
+        for (const auto& [section, keys] : sections) {
+            for (const auto& [key, expected] : keys) {
+                wchar_t value[512];
+                GetPrivateProfileStringW(section, key, L"<missing>", value, 512, file.c_str());
+                EXPECT_EQ(Utf8OfPath(value), expected) << Utf8OfPath(key).value_or("");
+            }
+        }
+    }
+}
+
+// A name without its folder, as `wexcli convert A.wex out.wex` gives it.
+TEST_F(WindowsFiles, FileNamedWithoutItsFolderIsReplaced) {
+    Write(dir_ / L"out.wex", "previous");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const std::string error = WriteFileReplacing("out.wex", "new");
+    fs::current_path(before);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(Read(dir_ / L"out.wex"), "new");
+    EXPECT_EQ(Names(dir_), std::set<std::wstring>{L"out.wex"});
+}
+
+TEST(WindowsNames, HandedOverPathsBecomeNativeAndCompareAsWindowsCompares) {
+    EXPECT_EQ(NativePath("C:/Sites/Ward 3/a.wex"), "C:\\Sites\\Ward 3\\a.wex");
+    EXPECT_EQ(NativePath("\\\\server/share\\a.wex"), "\\\\server\\share\\a.wex");
+    const struct {
+        const char *a, *b;
+        bool same;
+    } cases[] = {
+        {"C:\\Sites\\a.wex", "C:/Sites/a.wex", true},
+        {"C:\\Sites\\a.wex", "c:\\SITES\\A.WEX", true},
+        {"C:\\\u00C9tage\\\u0141\u00F3d\u017A.wex", "c:/\u00E9TAGE/\u0142\u00D3D\u0179.WEX", true},
+        {"C:\\Sites\\a.wex", "C:\\Sites\\b.wex", false},
+        {"C:\\Sites\\a.wex", "D:\\Sites\\a.wex", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SamePath(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 TEST(WindowsSettingsLocation, AppDataOfAUserWithANameOutsideTheCodePage) {

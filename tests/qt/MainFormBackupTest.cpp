@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "files/Backups.h"
 #include "lang/WexlangBackup.h"
@@ -111,8 +112,9 @@ TEST_F(MainFormBackupTest, AnEntryStoredWrongIsListedAndTheProgrammingNotCalledS
     EXPECT_EQ(HeldBySimulator().Transmitter(1).IDCode, sent ^ 1);
 }
 
-// First the backup cannot be saved (a file stands where its folder would be), then the controller
-// refuses the second block of the backup read: each time nothing is programmed, and the reason shown.
+// First the backup cannot be saved (a file stands where its folder would be), then the second block
+// of the backup read fails its check: each time nothing is programmed, and the reason shown in one
+// box, the cause before what it means.
 TEST_F(MainFormBackupTest, AFailedBackupLeavesTheControllerUnprogrammed) {
     const QString inTheWay = QDir::cleanPath(Folder());
     QDir().mkpath(QFileInfo(inTheWay).path());
@@ -125,18 +127,18 @@ TEST_F(MainFormBackupTest, AFailedBackupLeavesTheControllerUnprogrammed) {
     form->WriteZL->trigger();
     ASSERT_TRUE(RunUntil([&] { return prompter.asked.size() == 3; }));
     QFile::remove(inTheWay);
-    simulator_->Command("fault nak250@read:2");
+    simulator_->Command("fault crc@read:2");
     ASSERT_TRUE(simulator_->WaitForLine("fault scheduled"));
     prompter.answers = {true, false};
     form->WriteZL->trigger();
-    ASSERT_TRUE(RunUntil([&] { return prompter.asked.size() == 7; }));
+    ASSERT_TRUE(RunUntil([&] { return prompter.asked.size() == 6; }));
+    QTest::qWait(200);  // no second box follows: both were posted by the same handler
 
-    EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel", "confirm", "error", "okcancel", "confirm", "error", "error"}));
+    EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel", "confirm", "error", "okcancel", "confirm", "error"}));
     EXPECT_TRUE(prompter.asked[2].message.startsWith("The backup of the Zorvalink could not be saved ("))
         << prompter.asked[2].message.toStdString();
     EXPECT_EQ(prompter.asked[5].message,
-              QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::TransmissionError)));
-    EXPECT_EQ(prompter.asked[6].message, texts.BackupReadFailed);
+              QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::Crc)) + "\n" + texts.BackupReadFailed);
     EXPECT_TRUE(Backups().isEmpty());
     EXPECT_TRUE(form->StatisticsSheet()->ProgLabelData->text().isEmpty());
     EXPECT_NE(HeldBySimulator().Transmitter(1).IDCode, 4321);

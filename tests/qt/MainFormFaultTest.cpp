@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <random>
+#include <system_error>
 
 #include "link/LinkTexts.h"
 #include "model/DayTime.h"
@@ -18,6 +19,10 @@ namespace wex::testing {
 namespace {
 
 using wex::test::FileSizeLimit;
+
+// A save over a full disk: the fixed text, then the system's reason.
+const QString kFullDiskText =
+    QString(kDiskErrorText) + ": " + QString::fromStdString(std::make_error_code(std::errc::file_too_large).message());
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
@@ -134,7 +139,7 @@ TEST_F(MainFormLineFaultTest, FullDiskAtTheSaveAfterProgrammingIsToldAndTheFileS
         WaitForBox(2);
     }
     ASSERT_EQ(prompter.Kinds(), QStringList({"okcancel", "information"}));
-    EXPECT_EQ(prompter.asked[1].message, kDiskErrorText);
+    EXPECT_EQ(prompter.asked[1].message, kFullDiskText);
     EXPECT_EQ(FileBytes(site), saved);
     EXPECT_NE(Image().ProgrammingDate, SavedSite().ProgrammingDate);
     EXPECT_EQ(HeldBySimulator().Transmitter(120).IDCode, 1120);
@@ -190,8 +195,8 @@ TEST_F(MainFormTest, FullDiskIsToldAtEverySaveAndEveryPreviousFileStaysWhole) {
     form->Exit->trigger();
 
     ASSERT_EQ(prompter.Kinds(), QStringList({"information", "save", "overwrite", "information", "confirm", "error"}));
-    EXPECT_EQ(prompter.asked[0].message, kDiskErrorText);
-    EXPECT_EQ(prompter.asked[3].message, kDiskErrorText);
+    EXPECT_EQ(prompter.asked[0].message, kFullDiskText);
+    EXPECT_EQ(prompter.asked[3].message, kFullDiskText);
     EXPECT_TRUE(prompter.asked[5].message.startsWith("The settings could not be saved"));
     EXPECT_EQ(FileBytes(site), siteBytes);
     EXPECT_EQ(FileBytes(other), otherBytes);

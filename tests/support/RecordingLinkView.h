@@ -28,8 +28,8 @@ struct RecordingLinkView : LinkView {
     std::function<void()> whileErrorShown;  // what the port delivers while the modal box is open
     int lang = lang::English;               // of the texts recorded
 
-    void ShowCableStatus(CableStatus status, const std::string& zlClock) override {
-        panel = CableStatusText(lang, status, zlClock);
+    void ShowCableStatus(CableStatus status, const std::string& detail) override {
+        panel = CableStatusText(lang, status, detail);
         color = CableStatusColor(status);
     }
     void AddProgressMark() override { panel += "|"; }

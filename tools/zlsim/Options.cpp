@@ -16,7 +16,7 @@ key "Com1" of section "Ports" in WEX5.INI, or wexcli --port).
 Then one line per event: "read done: in=N out=M bytes", "programmed: in=N out=M bytes",
 "read abandoned: ...", "programming abandoned: ...", "clock set: YYYY-MM-DD hh:mm:ss",
 "stored wrong: datagram N",
-"saved FILE", "fault scheduled: FAULT", "error: ...". In and out count the datagram
+"saved FILE", "fault scheduled: FAULT", "unplugged", "plugged PATH", "error: ...". In and out count the datagram
 bytes of the exchange, from the program's first request to its last datagram.
 
 Controller:
@@ -72,6 +72,10 @@ Standard input, one command a line:
                  Transmitters[3].Room) to N; answers "set NAME N" or "error: ..."
   send TYPE      send a datagram nobody asked for: 120 (ready) or a read block 111..116
                  of the image
+  unplug MS      pull the line out for MS, as a USB adapter unplugged: the terminal and
+                 its --link go (the program sees a hang-up), an exchange under way is lost,
+                 the image stays. Then a new terminal comes, under the same --link; answers
+                 "unplugged", later "plugged PATH"
   quit           end (saving as --save says)
 )";
 

@@ -54,9 +54,8 @@ std::vector<std::uint8_t> Damaged(std::span<const std::uint8_t> finished, FaultK
 
 }  // namespace
 
-Simulator::Simulator(const Options& options, const PseudoTerminal& terminal)
+Simulator::Simulator(const Options& options)
     : options_(options),
-      terminal_(terminal),
       pacer_(options.baud),
       files_(config_, settings_),
       controller_(
@@ -73,14 +72,40 @@ Simulator::Simulator(const Options& options, const PseudoTerminal& terminal)
     FillTransmitters(config_.image, options.fill);
     if (options.clock) clock_.Set(*options.clock);
     for (const Fault& fault : options.faults) faults_.Add(fault);
-    nextStatus_ = lastActivity_ = SteadyClock::now() + Ms(options.intervalMs);
+    Plug();
+}
+
+// A new terminal, reached by the link of --link when one is asked for: the name a USB adapter keeps
+// from one plugging to the next.
+void Simulator::Plug() {
+    terminal_ = std::make_unique<PseudoTerminal>();
+    if (!options_.link.empty()) terminal_->LinkAs(options_.link);
+    assembler_.Reset();
+    pluggedAt_ = {};
+    nextStatus_ = lastActivity_ = SteadyClock::now() + Ms(options_.intervalMs);
+}
+
+// "MS": the line is pulled out for MS, as an adapter unplugged: the terminal goes, with its link,
+// and the program sees a hang-up. The controller keeps its image; an exchange under way is lost.
+void Simulator::Unplug(const std::string& argument) {
+    int ms = 0;
+    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), ms);
+    if (error != std::errc() || end != argument.data() + argument.size() || ms < 0 || Unplugged()) {
+        Print("error: cannot unplug " + argument);
+        return;
+    }
+    if (controller_.InExchange()) controller_.Abandon();
+    terminal_.reset();
+    pluggedAt_ = SteadyClock::now() + Ms(ms);
+    Print("unplugged");
 }
 
 int Simulator::Run() {
     CatchStopSignals();
     while (!quit_ && !g_stop) {
         Tick(SteadyClock::now());
-        std::array<pollfd, 2> fds{{{terminal_.Master(), POLLIN, 0}, {consoleOpen_ ? 0 : -1, POLLIN, 0}}};
+        std::array<pollfd, 2> fds{
+            {{Unplugged() ? -1 : terminal_->Master(), POLLIN, 0}, {consoleOpen_ ? 0 : -1, POLLIN, 0}}};
         if (poll(fds.data(), fds.size(), PollTimeoutMs(SteadyClock::now())) < 0) {
             if (errno == EINTR) continue;
             throw std::runtime_error("poll failed");
@@ -96,6 +121,11 @@ int Simulator::Run() {
 // What the clock brings: the end of a silence, the end of an exchange the program has left, and
 // the status datagrams.
 void Simulator::Tick(TimePoint now) {
+    if (Unplugged()) {
+        if (now < pluggedAt_) return;
+        Plug();
+        Print("plugged " + terminal_->SlavePath());
+    }
     if (Quiet() && now >= quietUntil_) {
         quietUntil_ = {};
         controller_.Abandon();
@@ -107,7 +137,9 @@ void Simulator::Tick(TimePoint now) {
 
 int Simulator::PollTimeoutMs(TimePoint now) const {
     TimePoint next = nextStatus_;
-    if (Quiet())
+    if (Unplugged())
+        next = pluggedAt_;
+    else if (Quiet())
         next = quietUntil_;
     else if (controller_.InExchange())
         next = lastActivity_ + Ms(options_.sessionTimeoutMs);
@@ -124,7 +156,7 @@ void Simulator::SendStatusWhenDue(TimePoint now) {
 
 void Simulator::ReceiveBytes() {
     std::array<std::uint8_t, 4096> buffer;
-    const ssize_t n = read(terminal_.Master(), buffer.data(), buffer.size());
+    const ssize_t n = read(terminal_->Master(), buffer.data(), buffer.size());
     if (n <= 0) return;
     const TimePoint readAt = SteadyClock::now();
     for (ssize_t i = 0; i < n; ++i) {
@@ -161,7 +193,7 @@ void Simulator::Send(wex::TDataGram& datagram) {
 }
 
 void Simulator::Transmit(std::span<const std::uint8_t> frame) {
-    pacer_.Write(terminal_, frame);
+    pacer_.Write(*terminal_, frame);
     controller_.Sent(frame.size());
     lastActivity_ = SteadyClock::now();
 }
@@ -175,7 +207,7 @@ void Simulator::SendFaulty(wex::TDataGram& datagram, FaultKind fault) {
         return;
     case FaultKind::UnknownItem: datagram.AddItem(kUnknownTag, std::array<std::uint8_t, 1>{0}); break;
     case FaultKind::Noise:
-        pacer_.Write(terminal_, kNoise);
+        pacer_.Write(*terminal_, kNoise);
         std::this_thread::sleep_for(kNoiseGap);
         break;
     case FaultKind::StoreWrong: controller_.SpoilLastStored(); break;
@@ -211,6 +243,8 @@ void Simulator::Command(const std::string& line) {
         Set(argument);
     } else if (verb == "send") {
         SendUnasked(argument);
+    } else if (verb == "unplug") {
+        Unplug(argument);
     } else if (const auto fault = verb == "fault" ? ParseFault(argument) : std::nullopt) {
         faults_.Add(*fault);
         Print("fault scheduled: " + argument);
@@ -237,11 +271,11 @@ void Simulator::SendUnasked(const std::string& type) {
     wex::TDataGram* datagram = error == std::errc() && end == type.data() + type.size() && number >= 0 && number <= 255
                                    ? controller_.Unasked(static_cast<std::uint8_t>(number))
                                    : nullptr;
-    if (!datagram) {
+    if (!datagram || Unplugged()) {
         Print("error: cannot send: " + type);
         return;
     }
-    pacer_.Write(terminal_, datagram->Finish());  // outside any exchange's account
+    pacer_.Write(*terminal_, datagram->Finish());  // outside any exchange's account
     Print("sent " + type);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // zlsim's one loop: datagrams from the program, status datagrams on time, commands on standard
 // input, faults on the way out, and the line's pace.
+#include <memory>
 #include <string>
 
 #include "files/Wexfile.h"
@@ -14,14 +15,19 @@ namespace zlsim {
 
 class Simulator {
 public:
-    // Throws std::runtime_error when the image to load cannot be read.
-    Simulator(const Options& options, const PseudoTerminal& terminal);
+    // Opens its terminal. Throws std::runtime_error when the image to load cannot be read or no
+    // terminal can be had.
+    explicit Simulator(const Options& options);
+    const std::string& TerminalPath() const { return terminal_->SlavePath(); }
     // Until "quit", SIGINT or SIGTERM; saves as --save says. Returns the exit code.
     int Run();
 
 private:
     void Tick(TimePoint now);
     bool Quiet() const { return quietUntil_ != TimePoint{}; }  // a silence fault runs
+    bool Unplugged() const { return !terminal_; }
+    void Plug();
+    void Unplug(const std::string& argument);
     void ReceiveBytes();
     void ReceiveFrame(std::span<const std::uint8_t> frame, TimePoint arrival);
     void Send(wex::TDataGram& datagram);
@@ -37,7 +43,7 @@ private:
     void Print(const std::string& line) const;
 
     const Options& options_;
-    const PseudoTerminal& terminal_;
+    std::unique_ptr<PseudoTerminal> terminal_;  // none while unplugged
     LinePacer pacer_;
     FaultSchedule faults_;
     SimClock clock_;
@@ -49,6 +55,7 @@ private:
     TimePoint nextStatus_;
     TimePoint lastActivity_;
     TimePoint quietUntil_{};
+    TimePoint pluggedAt_{};  // when an unplugged line comes back
     bool consoleOpen_ = true;
     bool quit_ = false;
     std::string console_;  // a command line not yet complete

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "tools/zlsim/Options.h"
-#include "tools/zlsim/Pty.h"
 #include "tools/zlsim/Simulator.h"
 
 int main(int argc, char** argv) {
@@ -19,10 +18,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        zlsim::PseudoTerminal terminal;
-        if (!options.link.empty()) terminal.LinkAs(options.link);
-        zlsim::Simulator simulator(options, terminal);
-        std::cout << terminal.SlavePath() << std::endl;
+        zlsim::Simulator simulator(options);
+        std::cout << simulator.TerminalPath() << std::endl;
         return simulator.Run();
     } catch (const std::runtime_error& e) {
         std::cerr << "zlsim: " << e.what() << '\n';

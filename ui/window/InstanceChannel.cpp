@@ -112,7 +112,7 @@ std::optional<QString> CheckedPath(const QByteArray& bytes) {
     const QString path = utf8(bytes);
     if (utf8.hasError()) return std::nullopt;
     const QFileInfo file(path);
-    if (!file.isAbsolute() || !file.isFile()) return std::nullopt;
+    if (!file.isAbsolute()) return std::nullopt;  // a file that cannot be read is told by its name
     return file.absoluteFilePath();
 }
 

@@ -15,7 +15,8 @@ namespace wex {
 QString InstanceLockPath(const QString& program);
 QString InstanceChannelName(const QString& program);
 
-// A path as it may arrive: valid UTF-8 of at most kMaxPathBytes naming an existing regular file.
+// A path as it may arrive: an absolute path in valid UTF-8 of at most kMaxPathBytes. Whether it
+// names a file that can be read, the window tells when it opens it.
 inline constexpr qsizetype kMaxPathBytes = 4096;
 std::optional<QString> CheckedPath(const QByteArray& bytes);
 

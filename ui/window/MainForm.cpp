@@ -64,7 +64,9 @@ TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter, TTrace& trace
     CentreOnScreen();
 }
 
-TMainForm::~TMainForm() = default;
+// The pages read the session's image and settings until they are gone (a grid's header may still
+// ask for its captions), and QWidget would delete them only after the session: they go first.
+TMainForm::~TMainForm() { delete takeCentralWidget(); }
 
 void TMainForm::BuildWindow() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

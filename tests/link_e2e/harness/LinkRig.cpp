@@ -19,8 +19,8 @@ ProgramSettings SettingsFor(const std::string& device, int typeZL, int port) {
 
 }  // namespace
 
-void RecordingView::ShowCableStatus(CableStatus status, const std::string& zlClock) {
-    RecordingLinkView::ShowCableStatus(status, zlClock);
+void RecordingView::ShowCableStatus(CableStatus status, const std::string& detail) {
+    RecordingLinkView::ShowCableStatus(status, detail);
     if (status == CableStatus::Transfer) {
         transferStarted = SteadyClock::now();
         transfersStarted.push_back(*transferStarted);

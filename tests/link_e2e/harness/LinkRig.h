@@ -21,7 +21,7 @@ struct RecordingView : test::RecordingLinkView {
     std::optional<SteadyClock::time_point> transferStarted;  // the last read or programming began
     std::vector<SteadyClock::time_point> transfersStarted;   // every one
 
-    void ShowCableStatus(CableStatus status, const std::string& zlClock) override;
+    void ShowCableStatus(CableStatus status, const std::string& detail) override;
 };
 
 class LinkRig {
