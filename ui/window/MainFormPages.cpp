@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <type_traits>
 
 #include "session/Session.h"
 #include "ui/pages/AckPage.h"
@@ -20,6 +21,7 @@ namespace wex {
 namespace {
 
 enum Tab { kGeneral, kAdvanced, kFilter, kTransmitters, kAck, kRelay, kStatistics };
+static_assert(kStatistics + 1 == TMainForm::kPageCount);
 
 // Where the notebook puts the focus on a page first shown: its first control in the tab order
 // that takes it.
@@ -74,48 +76,37 @@ void TMainForm::UpdatePages(PageUpdate update) {
         if (built.update) built.update(update);
 }
 
-template <class Sheet>
-TMainForm::BuiltPage TMainForm::Bind(Sheet* page) {
-    return {page, [this, page](PageUpdate update) { Update(*page, update); }};
-}
-
 TMainForm::BuiltPage TMainForm::MakePage(int index) {
     const PageContext context{config_, settings_, prompter_};
-    const auto parameters = [this](ParameterPage* page) {
-        connect(page, &ParameterPage::Changed, this, &TMainForm::ParametersChanged);
-        return page;
-    };
     switch (index) {
-    case kGeneral: return Bind(static_cast<GeneralPage*>(parameters(new GeneralPage(context))));
-    case kAdvanced: return Bind(static_cast<AdvancedPage*>(parameters(new AdvancedPage(context))));
-    case kFilter: return Bind(static_cast<FilterPage*>(parameters(new FilterPage(context))));
-    case kTransmitters: {
-        auto* page = new TransmittersPage(config_, settings_, prompter_);
-        ConnectTablePage(page);
-        return Bind(page);
-    }
-    case kAck: {
-        auto* page = new AckPage(config_, settings_, prompter_);
-        ConnectTablePage(page);
-        return Bind(page);
-    }
+    case kGeneral: return Bind(new GeneralPage(context));
+    case kAdvanced: return Bind(new AdvancedPage(context));
+    case kFilter: return Bind(new FilterPage(context));
+    case kTransmitters: return Bind(new TransmittersPage(config_, settings_, prompter_));
+    case kAck: return Bind(new AckPage(config_, settings_, prompter_));
     case kRelay: return Bind(new RelayPage(config_, settings_));
-    default: {
-        auto* page = new StatisticsPage;
-        connect(page->NoteButton, &QPushButton::clicked, this, &TMainForm::NoteButtonClick);
-        connect(page, &StatisticsPage::Image1DblClick, this, &TMainForm::Image1DblClick);
-        return Bind(page);
-    }
+    default: return Bind(new StatisticsPage);
     }
 }
 
-void TMainForm::ConnectTablePage(TablePage* page) {
-    connect(page, &TablePage::Redisplay, this, &TMainForm::DisplayConfiguration);
-    connect(page, &TablePage::EditorClosed, this, [this] {
-        DisplayConfiguration();
-        ShowMessFileName();
-    });
-    connect(page, &TablePage::Hint, this, [this](const QString& text) { MessPanel->setText(text); });
+// The page's signals to the window, and its updates.
+template <class Sheet>
+TMainForm::BuiltPage TMainForm::Bind(Sheet* page) {
+    if constexpr (std::is_base_of_v<ParameterPage, Sheet>)
+        connect(page, &ParameterPage::Changed, this, &TMainForm::ParametersChanged);
+    if constexpr (std::is_base_of_v<TablePage, Sheet>) {
+        connect(page, &TablePage::Redisplay, this, &TMainForm::DisplayConfiguration);
+        connect(page, &TablePage::EditorClosed, this, [this] {
+            DisplayConfiguration();
+            ShowMessFileName();
+        });
+        connect(page, &TablePage::Hint, this, [this](const QString& text) { MessPanel->setText(text); });
+    }
+    if constexpr (std::is_same_v<StatisticsPage, Sheet>) {
+        connect(page->NoteButton, &QPushButton::clicked, this, &TMainForm::NoteButtonClick);
+        connect(page, &StatisticsPage::Image1DblClick, this, &TMainForm::Image1DblClick);
+    }
+    return {page, [this, page](PageUpdate update) { Update(*page, update); }};
 }
 
 // Values first, then what is enabled, each control by its own rule; the same after every change a

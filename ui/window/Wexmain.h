@@ -33,7 +33,6 @@ class ParameterPage;
 class RelayPage;
 class StatisticsPage;
 class TTrace;
-class TablePage;
 class TransmittersPage;
 class UndoKeys;
 
@@ -170,7 +169,6 @@ private:
     void Update(AckPage& page, PageUpdate update);
     void Update(RelayPage& page, PageUpdate update);
     void Update(StatisticsPage& page, PageUpdate update);
-    void ConnectTablePage(TablePage* page);
     void BuildStatusBar();
     void ShowSession();  // connects the window to what the session tells
     void ApplyMenuLanguage();
