@@ -21,10 +21,19 @@ ProgramSettings HeaderLineSettings() {
     return settings;
 }
 
+report::ReportContext Context() {
+    report::ReportContext context;
+    context.fileName = "site.wex";
+    context.now = Now();
+    context.metrics = &report::PaintedMetrics();
+    return context;
+}
+
 void BuildFullReport(benchmark::State& state) {
     const TIOBuffer image = test::FullReportImage();
     const ProgramSettings settings = HeaderLineSettings();
-    for (auto _ : state) benchmark::DoNotOptimize(report::BuildReport(image, settings, "site.wex", Now()));
+    const report::ReportContext context = Context();
+    for (auto _ : state) benchmark::DoNotOptimize(report::BuildReport(image, settings, context));
 }
 BENCHMARK(BuildFullReport)->Unit(benchmark::kMicrosecond);
 
@@ -33,9 +42,10 @@ void BuildAndWriteFullReportPdf(benchmark::State& state) {
     const ProgramSettings settings = HeaderLineSettings();
     const QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("report.pdf");
+    const report::ReportContext context = Context();
     for (auto _ : state) {
-        const std::vector<report::Page> pages = report::BuildReport(image, settings, "site.wex", Now());
-        if (!report::WriteReportPdf(path, pages)) state.SkipWithError("the PDF could not be written");
+        if (!report::WriteReportPdf(path, report::BuildReport(image, settings, context)))
+            state.SkipWithError("the PDF could not be written");
     }
 }
 BENCHMARK(BuildAndWriteFullReportPdf)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "lang/Wexlang.h"
+#include "dialogs/EntryHints.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/RadioCode.h"
 #include "model/TransmitterRules.h"
@@ -50,6 +50,11 @@ void CodeFields::Show(std::optional<int> code) {
     nCodeEdit_->setText(code && HasSwitchText(type_) ? QString::fromStdString(CodeToText(*code)) : QString());
 }
 
+void CodeFields::SelectCode() {
+    codeEdit_->setFocus(Qt::OtherFocusReason);
+    codeEdit_->selectAll();
+}
+
 void CodeFields::Commit() {
     LeaveIfEdited(codeEdit_);
     LeaveIfEdited(nCodeEdit_);
@@ -63,12 +68,6 @@ void CodeFields::LeaveIfEdited(QLineEdit* field) {
     if (field == nCodeEdit_) NCodeEditExit();
 }
 
-QString CodeFields::CodeHint() const {
-    const lang::EditorTexts& texts = lang::Editors(lang_);
-    return QString::fromUtf8(texts.CodeRangeHint) + "0 " + QString::fromUtf8(texts.CodeRangeTo) +
-           QString::number(MaxCode(type_ == kTypeR27 ? kTypeR27 : kTypeK52));
-}
-
 void CodeFields::CodeEditExit() { Show(DecimalCode(codeEdit_->text().toStdString(), type_)); }
 
 // An empty code text leaves the decimal code empty too; any other is shown in its normal form.
@@ -76,7 +75,7 @@ void CodeFields::NCodeEditExit() { Show(SwitchTextCode(nCodeEdit_->text().toStdS
 
 bool CodeFields::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && hint_)
-        hint_(watched == codeEdit_ ? CodeHint() : QString::fromUtf8(lang::Editors(lang_).CodeTextHint));
+        hint_(watched == codeEdit_ ? CodeRangeHint(lang_, type_) : CodeTextHint(lang_));
     // A field being destroyed loses its focus too, when it is no longer a line edit.
     if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event)))
         if (auto* field = qobject_cast<QLineEdit*>(watched)) LeaveIfEdited(field);

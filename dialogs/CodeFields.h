@@ -30,6 +30,8 @@ public:
     std::optional<int> Type() const { return type_; }
     // A field typed into but not left yet (OK pressed with Enter) counts as left.
     void Commit();
+    // The focus to the decimal code with its text selected, so a code is corrected by typing over it.
+    void SelectCode();
 
 public slots:
     void CodeEditExit();
@@ -40,7 +42,6 @@ protected:
 
 private:
     void LeaveIfEdited(QLineEdit* field);
-    QString CodeHint() const;  // the range of the type
 
     QLineEdit* codeEdit_;
     QLineEdit* nCodeEdit_;

@@ -108,6 +108,8 @@ TCfgForm::TCfgForm(QWidget* parent, ProgramSettings& settings)
     others->addWidget(ZLTypeComboBox, 1, 1);
     others->addWidget(NbrOfTxLabel, 2, 0);
     others->addWidget(NbrTxCombo, 2, 1);
+    TypeN->setBuddy(ZLTypeComboBox);
+    NbrOfTxLabel->setBuddy(NbrTxCombo);
     auto* steps = new QVBoxLayout(GroupProgramming);
     for (QCheckBox* check : {BackupCheck, VerifyCheck}) steps->addWidget(check);
     auto* middle = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/EntryFields.h"
+#include "dialogs/EntryHints.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
@@ -95,6 +96,7 @@ TEditForm::TEditForm(QWidget* parent, Configuration& config, int number, int lan
     connect(AbanButton, &QPushButton::clicked, this, &QDialog::reject);
     for (QWidget* field : std::initializer_list<QWidget*>{TypeTXCombo, EditNumZ, FloorEdit, RoomEdit, BedEdit, PagerEdit})
         field->installEventFilter(this);
+    if (CodeEdit->isEnabled()) code_->SelectCode();
 }
 
 void TEditForm::BuildLayout() {
@@ -114,6 +116,12 @@ void TEditForm::BuildLayout() {
     fields->addWidget(BedEdit, 2, 3);
     fields->addWidget(PagLabel, 3, 2);
     fields->addWidget(PagerEdit, 3, 3);
+    TypLabel->setBuddy(TypeTXCombo);
+    CodeLabel->setBuddy(CodeEdit);
+    NCodeLabel->setBuddy(NCodeEdit);
+    RoomLabel->setBuddy(RoomEdit);
+    BedLabel->setBuddy(BedEdit);
+    PagLabel->setBuddy(PagerEdit);
     for (QWidget* field : std::initializer_list<QWidget*>{CodeEdit, NCodeEdit}) FitCodeText(field);
     for (QWidget* field : std::initializer_list<QWidget*>{FloorEdit, EditNumZ, RoomEdit, BedEdit, PagerEdit})
         FitNumber(field);
@@ -147,6 +155,7 @@ void TEditForm::ShowNumbering(const TIOBuffer& image) {
     const bool extended = !byFloor && image.ExtNumbering == 1;
     EditNumZ->setVisible(extended);
     FloorEdit->setVisible(!extended);
+    FloorLabel->setBuddy(extended ? static_cast<QWidget*>(EditNumZ) : FloorEdit);
 }
 
 // Boxes whose field is not set keep 0; a code of no known type shows as an entry without type.
@@ -189,6 +198,7 @@ void TEditForm::EditOKClick() {
     }
     if (const int duplicate = FindDuplicateCode(config_.image, *code, number_, SelectedType())) {
         RefuseDuplicate(prompter_, lang_, duplicate);
+        code_->SelectCode();
         return;  // the dialog stays as the user left it
     }
     StoreEntry(*code);
@@ -213,7 +223,7 @@ bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && hint_) {
         if (watched == TypeTXCombo) hint_(QString());
         if (auto* box = qobject_cast<QSpinBox*>(watched))
-            hint_(Text(lang::Editors(lang_).ValueRangeHint) + QString::number(box->maximum()));
+            hint_(ValueRangeHint(lang_, box->maximum()));
     }
     if (watched == EditNumZ) {
         if (event->type() == QEvent::MouseButtonRelease && selectAllOnClick_) {

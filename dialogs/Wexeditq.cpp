@@ -40,6 +40,8 @@ TQuitForm::TQuitForm(QWidget* parent, Configuration& config, int number, int lan
     fields->addWidget(CodeEdit, 0, 1);
     fields->addWidget(NCodeLabel, 1, 0);
     fields->addWidget(NCodeEdit, 1, 1);
+    CodeLabel->setBuddy(CodeEdit);
+    NCodeLabel->setBuddy(NCodeEdit);
     FitCodeText(CodeEdit);
     FitCodeText(NCodeEdit);
     auto* layout = new QVBoxLayout(this);
@@ -54,6 +56,7 @@ TQuitForm::TQuitForm(QWidget* parent, Configuration& config, int number, int lan
     code_->SetType(kTypeK52);
     const int stored = static_cast<std::uint16_t>(Entry(config.image, number));
     code_->Show(stored == 0xFFFF ? std::nullopt : std::optional<int>(stored));
+    code_->SelectCode();
 
     QuitOK->setDefault(true);
     connect(QuitOK, &QPushButton::clicked, this, &TQuitForm::QuitOKClick);
@@ -67,6 +70,7 @@ void TQuitForm::QuitOKClick() {
     if (code) {
         if (const int duplicate = FindDuplicateCode(config_.image, *code, kTransmitterCount + number_, std::nullopt)) {
             RefuseDuplicate(prompter_, lang_, duplicate);
+            code_->SelectCode();
             return;  // the dialog stays as the user left it
         }
     }

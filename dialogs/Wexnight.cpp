@@ -68,6 +68,8 @@ TNightForm::TNightForm(QWidget* parent, Configuration& config, int lang)
     layout->addWidget(FromDateTimePicker, 0, 1);
     layout->addWidget(ToTimeLabel, 1, 0);
     layout->addWidget(ToDateTimePicker, 1, 1);
+    FromTimeLabel->setBuddy(FromDateTimePicker);
+    ToTimeLabel->setBuddy(ToDateTimePicker);
     layout->addLayout(buttons, 2, 0, 1, 2);
     FixSizeForCaption(this);
 }

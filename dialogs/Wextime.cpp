@@ -36,6 +36,8 @@ TTimeForm::TTimeForm(QWidget* parent, int lang)
     clocks->addWidget(PCTime, 0, 1);
     clocks->addWidget(ZLinkLabel, 1, 0);
     clocks->addWidget(ZLinkTime, 1, 1);
+    PCLabel->setBuddy(PCTime);  // a screen reader names each clock by its label
+    ZLinkLabel->setBuddy(ZLinkTime);
     QHBoxLayout* buttons = ButtonRow(TimeOK, AbanButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TimeBox);

@@ -60,6 +60,7 @@ TUserForm::TUserForm(QWidget* parent, Configuration& config, int lang, std::func
     for (int row = 0; row < 3; ++row) {
         fields->addWidget(labels[row], row, 0);
         fields->addWidget(Edits()[row], row, 1);
+        labels[row]->setBuddy(Edits()[row]);
         Edits()[row]->installEventFilter(this);
     }
     QHBoxLayout* buttons = ButtonRow(UserOK, AbanButton);

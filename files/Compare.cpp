@@ -4,7 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "files/CompareLabels.h"
 #include "files/FieldText.h"
+#include "lang/Wexlang.h"
 
 namespace wex {
 namespace {
@@ -48,7 +50,12 @@ std::vector<FieldDifference> CompareImages(const TIOBuffer& a, const TIOBuffer& 
 }
 
 void PrintDifferences(const std::vector<FieldDifference>& differences, std::ostream& out) {
-    for (const FieldDifference& d : differences) out << d.name.Text() << ": " << d.a << " -> " << d.b << '\n';
+    for (const FieldDifference& d : differences) {
+        out << d.name.Text() << ": " << d.a << " -> " << d.b;
+        const std::string a = ShownValue(d.name, d.a, lang::English), b = ShownValue(d.name, d.b, lang::English);
+        if (a != d.a || b != d.b) out << " (" << a << " -> " << b << ")";
+        out << '\n';
+    }
 }
 
 }  // namespace wex

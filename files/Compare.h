@@ -17,7 +17,8 @@ struct FieldDifference {
 // out: they tell when and how a file was written, not what the controller is to do.
 std::vector<FieldDifference> CompareImages(const TIOBuffer& a, const TIOBuffer& b);
 
-// One line per difference: "Name: value-in-a -> value-in-b".
+// One line per difference: "Name: value-in-a -> value-in-b", and where the window shows the values
+// otherwise, its English texts beside them: "NumberingMode: 0 -> 1 (By Number -> By Floor/Room/Bed)".
 void PrintDifferences(const std::vector<FieldDifference>& differences, std::ostream& out);
 
 }  // namespace wex

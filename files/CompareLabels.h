@@ -8,6 +8,10 @@
 
 namespace wex {
 
+// A field's value as the window shows it: "By Floor/Room/Bed" for NumberingMode 1, a night time
+// as hh:nn, a code with its type; the value itself where no control shows the field.
+std::string ShownValue(const FieldName& name, const std::string& value, int lang);
+
 std::vector<std::string> LabelledDifferences(const std::vector<FieldDifference>& differences, int lang);
 
 }  // namespace wex

@@ -1,11 +1,15 @@
 #pragma once
 // The transmitter table as a spreadsheet file: UTF-8 with a byte-order mark, the header
 // Number,Type,Code,CodeText,Floor,Room,Bed,PagingGroup,ExtNumber and one row per used entry in
-// table order. Reading also takes semicolons (spreadsheets in French and German locales) and the
-// French and German type names; every row passes the rules of the transmitter dialog.
+// table order. Reading also takes semicolons (spreadsheets in French and German locales), columns
+// in any order beside columns of the user's own, Windows-1252 text (spreadsheets saving in the
+// system's code page) and the French and German type names. A value as the export wrote it for
+// the entry comes back as the entry holds it; every other value passes the rules of the
+// transmitter dialog.
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/IOBuffer.h"
@@ -18,8 +22,14 @@ inline constexpr int kCsvProblemsShown = 10;
 // Why a line was refused; the texts, in the three languages, are in lang/WexlangCsv.h.
 enum class CsvReason {
     NotText,          // a zero byte: not a text file
-    Header,           // the first line is not the header
-    FieldCount,       // not nine fields
+    Utf16,            // the file is UTF-16 text
+    TabSeparated,     // the fields are separated by tabs
+    CrOnly,           // the lines end in a carriage return alone
+    BomAsText,        // the byte-order mark was read as Windows-1252 text and saved again
+    Header,           // the first line names none of the columns
+    ColumnMissing,    // text: the column's name
+    ColumnTwice,
+    FieldCount,       // value: the fields found; text: how many the header has
     QuoteNotClosed,
     NumberRange,      // value: the configured number of transmitters
     NumberTwice,      // value: the line that gave the number first
@@ -33,13 +43,19 @@ enum class CsvReason {
     ExtNumber,
     CodeOfTransmitter,     // value: the entry that has the code already
     CodeOfAckTransmitter,  // value: the acknowledgement transmitter that has it
+    SpreadsheetNumber,     // a number in a spreadsheet's notation, "1.00E+03"
+    SpreadsheetNumberOf,   // text: the entry's number, which a spreadsheet turned into this value
 };
 
 struct CsvProblem {
-    int line = 0;    // 1-based, the header being line 1
-    int column = 0;  // 1-based
+    CsvProblem(int line_ = 0, int column_ = 0, CsvReason reason_ = CsvReason::Header, int value_ = 0, std::string text_ = {})
+        : line(line_), column(column_), reason(reason_), value(value_), text(std::move(text_)) {}
+
+    int line = 0;    // 1-based, the header being line 1; 0 for the file as a whole
+    int column = 0;  // 1-based, as the file has it; 0 for the line as a whole
     CsvReason reason = CsvReason::Header;
-    int value = 0;   // what the reason refers to, as listed above
+    int value = 0;     // what the reason refers to, as listed above
+    std::string text;  // the same, for a reason that refers to a text
     bool operator==(const CsvProblem&) const = default;
 };
 
@@ -48,6 +64,7 @@ using TransmitterTable = std::array<TransmitterRecord, kTransmitterCount>;
 struct CsvImport {
     std::vector<CsvProblem> problems;  // the first kCsvProblemsShown; none when the import succeeded
     int moreProblems = 0;              // how many more were found
+    std::vector<std::string> columns;  // the header's names, as the file has them
     TransmitterTable table{};          // the new table, when there are no problems
 
     bool Ok() const { return problems.empty(); }
@@ -62,7 +79,8 @@ std::string TransmittersToCsv(const TIOBuffer& image);
 CsvImport TransmittersFromCsv(std::string_view csv, const TIOBuffer& image, int txs);
 
 // The problems as lines of text, "Line 3, column 4 (Floor): value 0 to 254 or empty expected",
-// after a first line saying that nothing was imported.
+// after a first line saying that nothing was imported. A column is named as the file's header
+// names it.
 std::string CsvProblemsText(const CsvImport& import, int lang);
 
 // Writes the CSV of `image` to `path`, replacing it safely; empty on success, else the reason.

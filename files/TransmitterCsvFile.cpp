@@ -16,7 +16,13 @@ constexpr std::streamsize kMaxCsvSize = 4 << 20;
 const char* ReasonText(const lang::CsvTexts& t, CsvReason reason) {
     switch (reason) {
     case CsvReason::NotText: return t.NotText;
+    case CsvReason::Utf16: return t.Utf16;
+    case CsvReason::TabSeparated: return t.TabSeparated;
+    case CsvReason::CrOnly: return t.CrOnly;
+    case CsvReason::BomAsText: return t.BomAsText;
     case CsvReason::Header: return t.Header;
+    case CsvReason::ColumnMissing: return t.ColumnMissing;
+    case CsvReason::ColumnTwice: return t.ColumnTwice;
     case CsvReason::FieldCount: return t.FieldCount;
     case CsvReason::QuoteNotClosed: return t.QuoteNotClosed;
     case CsvReason::NumberRange: return t.NumberRange;
@@ -31,13 +37,23 @@ const char* ReasonText(const lang::CsvTexts& t, CsvReason reason) {
     case CsvReason::ExtNumber: return t.ExtNumber;
     case CsvReason::CodeOfTransmitter: return t.CodeOfTransmitter;
     case CsvReason::CodeOfAckTransmitter: return t.CodeOfAckTransmitter;
+    case CsvReason::SpreadsheetNumber: return t.SpreadsheetNumber;
+    case CsvReason::SpreadsheetNumberOf: return t.SpreadsheetNumberOf;
     }
     return "";
 }
 
-// The column's name from the header; past the ninth column there is none.
-std::string ColumnName(int column) {
-    return column >= 1 && column <= kCsvColumns ? CsvColumnNames()[static_cast<std::size_t>(column - 1)] : "-";
+// The column's name as the file's header gives it; past the header's last column there is none.
+std::string ColumnName(const CsvImport& import, int column) {
+    const auto at = static_cast<std::size_t>(column - 1);
+    return column >= 1 && at < import.columns.size() ? import.columns[at] : "-";
+}
+
+std::string ProblemText(const lang::CsvTexts& t, const CsvImport& import, const CsvProblem& p) {
+    const std::string reason = lang::Filled(ReasonText(t, p.reason), {std::to_string(p.value), p.text});
+    if (p.line == 0) return reason;
+    if (p.column == 0) return lang::Filled(t.LocationLine, {std::to_string(p.line), reason});
+    return lang::Filled(t.Location, {std::to_string(p.line), std::to_string(p.column), ColumnName(import, p.column), reason});
 }
 
 }  // namespace
@@ -45,11 +61,7 @@ std::string ColumnName(int column) {
 std::string CsvProblemsText(const CsvImport& import, int lang) {
     const lang::CsvTexts& t = lang::Csv(lang);
     std::string text = t.NotImported;
-    for (const CsvProblem& p : import.problems) {
-        const std::string reason = lang::Filled(ReasonText(t, p.reason), {std::to_string(p.value)});
-        text += "\n" + lang::Filled(t.Location, {std::to_string(p.line), std::to_string(p.column),
-                                                  ColumnName(p.column), reason});
-    }
+    for (const CsvProblem& p : import.problems) text += "\n" + ProblemText(t, import, p);
     if (import.moreProblems) text += "\n" + lang::Filled(t.MoreProblems, {std::to_string(import.moreProblems)});
     return text;
 }

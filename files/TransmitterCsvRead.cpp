@@ -1,21 +1,26 @@
-// Reading the transmitter table from CSV with the Fast C++ CSV Parser. The parser splits the lines
-// and unquotes the fields; a small scan of the raw line only places the parser's own errors (a
-// quote left open, a wrong number of fields) at their column.
-#define CSV_IO_NO_THREAD  // the text is in memory already
+// Reading the transmitter table from CSV. The text is split into lines here, so that every line
+// keeps its number in the file whatever blank lines come before it; each line is split into
+// fields by the Fast C++ CSV Parser's own column splitting and unquoting, on a copy of the line
+// alone: no reader and no buffer beyond the line are needed.
 #include <libfccp/csv.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "files/TransmitterCsv.h"
 #include "files/TransmitterCsvRows.h"
+#include "model/Cp1252.h"
+#include "model/Utf8Text.h"
 
 namespace wex {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+// The byte-order mark read as Windows-1252 ("ï»¿") and written again as UTF-8.
+constexpr std::string_view kBomAsText = "\xC3\xAF\xC2\xBB\xC2\xBF";
 
-// The lines as the parser sees them: split at LF, a CR before it dropped.
-std::vector<std::string_view> RawLines(std::string_view text) {
+// The lines, split at LF, a CR before it dropped.
+std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         const auto end = std::min(text.find('\n'), text.size());
@@ -27,82 +32,98 @@ std::vector<std::string_view> RawLines(std::string_view text) {
     return lines;
 }
 
+// Files a spreadsheet or an editor saved in a form this reader does not take, told as such
+// rather than as a wrong first line.
+std::optional<CsvReason> FileFormProblem(std::string_view csv) {
+    if (csv.starts_with("\xFF\xFE") || csv.starts_with("\xFE\xFF") ||
+        (csv.size() >= 2 && (csv[0] == '\0') != (csv[1] == '\0')))
+        return CsvReason::Utf16;
+    // Spreadsheets quote the first name, mark and all.
+    if (csv.starts_with(kBomAsText) || (csv.starts_with('"') && csv.substr(1).starts_with(kBomAsText)))
+        return CsvReason::BomAsText;
+    const std::string_view first = csv.substr(0, csv.find('\n'));
+    if (first.find('\t') != std::string_view::npos && first.find_first_of(",;") == std::string_view::npos)
+        return CsvReason::TabSeparated;
+    if (csv.find('\n') == std::string_view::npos) {
+        const auto cr = csv.find('\r');
+        if (cr != std::string_view::npos && cr + 1 < csv.size()) return CsvReason::CrOnly;
+    }
+    return std::nullopt;
+}
+
 // Spreadsheets in French and German locales separate fields by semicolons.
 char SeparatorOf(std::string_view header) {
     return header.find(';') != std::string_view::npos && header.find(',') == std::string_view::npos ? ';' : ',';
-}
-
-// The fields of a raw line, counted outside quotes, and the column of a quote left open.
-struct LineShape {
-    int fields = 1;
-    int openQuoteColumn = 0;
-};
-
-LineShape ShapeOf(std::string_view line, char separator) {
-    LineShape shape;
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (c == separator && !quoted) ++shape.fields;
-    }
-    if (quoted) shape.openQuoteColumn = shape.fields;
-    return shape;
 }
 
 bool Blank(std::string_view line, char separator) {
     return std::all_of(line.begin(), line.end(), [separator](char c) { return c == separator || c == ' ' || c == '\t'; });
 }
 
-// A line the parser refused, placed from the raw line.
-CsvProblem ShapeProblem(int line, std::string_view raw, char separator) {
-    const LineShape shape = ShapeOf(raw, separator);
-    if (shape.openQuoteColumn) return {line, shape.openQuoteColumn, CsvReason::QuoteNotClosed};
-    // The first column missing, or the first one too many.
-    return {line, std::min(shape.fields, kCsvColumns) + 1, CsvReason::FieldCount, shape.fields};
+// The fields of one line, unquoted; the column of a quote left open when there is one.
+template <char Separator>
+bool SplitLine(std::string_view line, std::vector<std::string>& fields, int& openQuoteColumn) {
+    using Quotes = io::double_quote_escape<Separator, '"'>;
+    std::string copy(line);  // the parser splits in place, at NUL-terminated text
+    char* rest = copy.data();
+    fields.clear();
+    try {
+        while (rest) {
+            char *begin = nullptr, *end = nullptr;
+            io::detail::chop_next_column<Quotes>(rest, begin, end);
+            Quotes::unescape(begin, end);
+            fields.emplace_back(begin, end);
+        }
+    } catch (const io::error::escaped_string_not_closed&) {
+        openQuoteColumn = static_cast<int>(fields.size()) + 1;
+        return false;
+    }
+    return true;
 }
 
 template <char Separator>
-using Reader = io::CSVReader<kCsvColumns, io::trim_chars<>, io::double_quote_escape<Separator, '"'>>;
-
-template <char Separator>
-void ReadLines(std::string_view text, const std::vector<std::string_view>& raw, CsvRows& rows) {
-    Reader<Separator> reader("csv", text.data(), text.data() + text.size());
-    CsvFields f;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
+void ReadLines(const std::vector<std::string_view>& lines, CsvRows& rows) {
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        if (i > 0 && Blank(raw[i], Separator)) {
-            reader.next_line();
-            continue;
-        }
-        try {
-            if (!reader.read_row(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8])) return;
-        } catch (const io::error::base&) {
-            rows.Refuse(ShapeProblem(line, raw[i], Separator));
+        if (i > 0 && Blank(lines[i], Separator)) continue;
+        int openQuote = 0;
+        if (!SplitLine<Separator>(lines[i], fields, openQuote)) {
+            rows.Refuse({line, openQuote, CsvReason::QuoteNotClosed});
             if (i == 0) return;  // without the header no row can be read
             continue;
         }
-        if (i == 0 && !rows.Header(f)) return;
-        if (i > 0) rows.Row(line, f);
+        if (i == 0) {
+            if (!rows.Header(fields)) return;
+        } else {
+            rows.Row(line, fields);
+        }
     }
-    if (raw.empty()) rows.Refuse({1, 1, CsvReason::Header});
 }
 
 }  // namespace
 
 CsvImport TransmittersFromCsv(std::string_view csv, const TIOBuffer& image, int txs) {
+    CsvRows rows(image, txs);
+    if (const auto form = FileFormProblem(csv)) {
+        rows.Refuse({0, 0, *form});
+        return rows.Result();
+    }
     if (const auto zero = csv.find('\0'); zero != std::string_view::npos) {
         const auto line = std::count(csv.begin(), csv.begin() + static_cast<std::ptrdiff_t>(zero), '\n') + 1;
-        CsvImport refused;
-        refused.problems.push_back({static_cast<int>(line), 1, CsvReason::NotText});
-        return refused;
+        rows.Refuse({static_cast<int>(line), 0, CsvReason::NotText});
+        return rows.Result();
     }
     if (csv.starts_with(kBom)) csv.remove_prefix(kBom.size());
-    const auto raw = RawLines(csv);
-    CsvRows rows(image, txs);
-    if (!raw.empty() && SeparatorOf(raw[0]) == ';')
-        ReadLines<';'>(csv, raw, rows);
-    else
-        ReadLines<','>(csv, raw, rows);
+    const std::string text = IsUtf8(csv) ? std::string(csv) : Cp1252ToUtf8(csv);
+    const auto lines = Lines(text);
+    if (lines.empty()) {
+        rows.Refuse({1, 0, CsvReason::Header});
+    } else if (SeparatorOf(lines[0]) == ';') {
+        ReadLines<';'>(lines, rows);
+    } else {
+        ReadLines<','>(lines, rows);
+    }
     return rows.Result();
 }
 

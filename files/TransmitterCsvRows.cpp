@@ -1,30 +1,33 @@
-// Each row passes the rules of the transmitter dialog: its type, its code within the type's range
-// (in decimal, in the H/L notation, or both when they agree), floor and room 0..254, bed 0..9,
-// paging group 0..24, the external number as its edit box takes it, a number given once, and a
-// code no other entry and no acknowledgement transmitter has (the dialog's duplicate lookup).
+// A value that reads as the export writes it for the entry of the row's number is the entry's own
+// and is kept as the entry holds it, whatever the rules below say of it: a read or a file may hold
+// what the dialog would not let the user type. Every other value passes the rules of the
+// transmitter dialog: its type, its code within the type's range (in decimal, in the H/L notation,
+// or both when they agree), floor and room 0..254, bed 0..9, paging group 0..24, the external
+// number as its edit box takes it (or exactly as given in the text form), a number given once, and
+// a code no other entry and no acknowledgement transmitter has (the dialog's duplicate lookup). A
+// value a spreadsheet made of the entry's extended number is refused, never taken for a new one.
 #include "files/TransmitterCsvRows.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
+#include "files/TransmitterCsvFields.h"
+#include "files/TransmitterCsvNumbers.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangTransmitters.h"
+#include "model/Cp1252.h"
 #include "model/RadioCode.h"
 #include "model/TransmitterRules.h"
 
 namespace wex {
 namespace {
 
-enum Column : std::size_t { kNumber, kType, kCode, kCodeText, kFloor, kRoom, kBed, kPagingGroup, kExtNumber };
+using Column = CsvColumn;
 
 constexpr std::size_t kMaxDigits = 6;
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+std::string_view Trimmed(std::string_view text) { return CsvTrimmed(text); }
 
 // Decimal digits only; nothing for an empty or malformed field.
 std::optional<int> Decimal(std::string_view text) {
@@ -55,6 +58,14 @@ std::optional<std::string> ExtNumberOf(std::string_view text) {
     return StoredExtNumber(kept);
 }
 
+// In the text form the characters are taken as they are (a shorter number filled as OK fills
+// it); refused when Windows-1252 cannot hold them or there are more than four.
+std::optional<std::string> ExtNumberAsText(const std::string& text) {
+    const std::string bytes = Utf8ToCp1252(text);
+    if (Cp1252ToUtf8(bytes) != text || bytes.size() > kExtNumberLength) return std::nullopt;
+    return bytes.size() == kExtNumberLength ? bytes : StoredExtNumber(bytes);
+}
+
 // The grid's Delete: code and fields cleared, the external number kept.
 void EmptyAsDelete(TransmitterRecord& t) {
     t.IDCode = kEmptyCode;
@@ -65,12 +76,30 @@ void EmptyAsDelete(TransmitterRecord& t) {
 class RowCheck {
 public:
     RowCheck(CsvRows& rows, int line, const CsvFields& fields, const std::array<std::size_t, kCsvColumns>& position)
-        : rows_(rows), line_(line), fields_(fields), position_(position) {}
+        : rows_(rows), line_(line), position_(position) {
+        for (std::size_t c = 0; c < kCsvColumns; ++c) {
+            const std::string& field = fields[position[c]];
+            const auto text = FromTextForm(field);
+            values_[c] = text.value_or(field);
+            asText_[c] = text.has_value();
+        }
+    }
 
-    std::string_view Text(Column c) const { return fields_[position_[c]]; }
+    std::string_view Text(Column c) const { return values_[c]; }
+    bool AsText(Column c) const { return asText_[c]; }
     bool Empty(Column c) const { return Trimmed(Text(c)).empty(); }
-    void Refuse(Column c, CsvReason reason, int value = 0) {
-        rows_.Refuse({line_, static_cast<int>(position_[c]) + 1, reason, value});
+    // The entry the row's number names, when it is used: its fields as the export wrote them.
+    void Owner(const TransmitterRecord& entry, int number) {
+        owner_ = &entry;
+        shown_ = FieldsOf(entry, number);
+    }
+    const TransmitterRecord* Owner() const { return owner_; }
+    bool Kept(std::initializer_list<Column> columns) const {
+        return owner_ && std::all_of(columns.begin(), columns.end(), [&](Column c) { return values_[c] == shown_[c].text; });
+    }
+    const std::string& Shown(Column c) const { return shown_[c].text; }
+    void Refuse(Column c, CsvReason reason, int value = 0, std::string text = {}) {
+        rows_.Refuse({line_, static_cast<int>(position_[c]) + 1, reason, value, std::move(text)});
         ok = false;
     }
     // A number 0..max, or not set (255) when the field is empty.
@@ -87,9 +116,38 @@ public:
 private:
     CsvRows& rows_;
     int line_;
-    const CsvFields& fields_;
     const std::array<std::size_t, kCsvColumns>& position_;
+    std::array<std::string, kCsvColumns> values_;  // unwrapped from the text form
+    std::array<bool, kCsvColumns> asText_{};
+    const TransmitterRecord* owner_ = nullptr;
+    EntryFields shown_;
 };
+
+// The extended number: the entry's own kept, the text form taken as it is, a value a spreadsheet
+// made of the entry's number refused, anything else as the edit box takes it.
+std::optional<std::string> ExtNumberOfRow(RowCheck& row) {
+    if (row.Kept({kExtNumber})) return row.Owner()->ExtNumber.Bytes();
+    const std::string text(row.Text(kExtNumber));
+    if (row.AsText(kExtNumber)) {
+        const auto bytes = ExtNumberAsText(text);
+        if (!bytes) row.Refuse(kExtNumber, CsvReason::ExtNumber);
+        return bytes;
+    }
+    if (row.Owner()) {
+        const std::string& own = row.Shown(kExtNumber);
+        if (SpreadsheetMadeOf(text, own) && ExtNumberOf(text) != row.Owner()->ExtNumber.Bytes()) {
+            row.Refuse(kExtNumber, CsvReason::SpreadsheetNumberOf, 0, own);
+            return std::nullopt;
+        }
+    }
+    if (InSpreadsheetNotation(text)) {
+        row.Refuse(kExtNumber, CsvReason::SpreadsheetNumber);
+        return std::nullopt;
+    }
+    const auto plain = ExtNumberOf(text);
+    if (!plain) row.Refuse(kExtNumber, CsvReason::ExtNumber);
+    return plain;
+}
 
 std::optional<int> CodeOf(RowCheck& row, int type) {
     std::optional<int> code;
@@ -121,6 +179,55 @@ std::optional<int> CodeOf(RowCheck& row, int type) {
     return code;
 }
 
+// The type and code of a row: the entry's own when the three columns read as the export wrote
+// them (a code of no type included), else as typed.
+struct RowCode {
+    std::optional<int> type;
+    int code = -1;
+    bool kept = false;
+    bool Valid() const { return kept || (type && code >= 0); }
+};
+
+RowCode CodeOfRow(RowCheck& row) {
+    RowCode c;
+    if (row.Kept({kType, kCode, kCodeText})) {
+        c.kept = true;
+        if (const auto typed = TransmitterType(row.Owner()->IDCode)) c.type = typed->type, c.code = typed->code;
+        return c;
+    }
+    c.type = TypeNamed(row.Text(kType));
+    if (!c.type) row.Refuse(kType, CsvReason::Type);
+    if (c.type) c.code = CodeOf(row, *c.type).value_or(-1);
+    return c;
+}
+
+void LocationOfRow(RowCheck& row, TransmitterRecord& t) {
+    const TransmitterRecord* own = row.Owner();
+    t.Floor = row.Kept({kFloor}) ? own->Floor : row.Optional(kFloor, kMaxFloor);
+    t.Room = row.Kept({kRoom}) ? own->Room : row.Optional(kRoom, kMaxRoom);
+    if (row.Kept({kBed, kPagingGroup})) {
+        t.PagerBed = own->PagerBed;
+        return;
+    }
+    const std::int32_t bed = row.Optional(kBed, kMaxBed), group = row.Optional(kPagingGroup, kMaxPagingGroup);
+    if (bed != kNotSet || group != kNotSet) t.PagerBed = PackPagerBed(bed == kNotSet ? 0 : bed, group == kNotSet ? 0 : group);
+}
+
+// A code typed anew must be free; a code the entry kept may go on sharing it with the entries and
+// acknowledgement transmitters it shared it with in the configuration.
+bool CodeFree(RowCheck& row, const RowCode& c, int number, const TIOBuffer& scratch, const TIOBuffer& image) {
+    if (!c.type) return true;  // a code of no type is no code any other can have
+    const int duplicate = FindDuplicateCode(scratch, c.code, number, c.type);
+    if (duplicate == 0) return true;
+    const bool ack = duplicate > kTransmitterCount;
+    if (c.kept && (ack || image.Transmitter(duplicate).IDCode == row.Owner()->IDCode)) return true;
+    if (ack)
+        row.Refuse(kCode, CsvReason::CodeOfAckTransmitter, duplicate - kTransmitterCount);
+    else
+        row.Refuse(kCode, CsvReason::CodeOfTransmitter, duplicate);
+    return false;
+}
+
 }  // namespace
 
 const std::array<const char*, kCsvColumns>& CsvColumnNames() {
@@ -129,27 +236,45 @@ const std::array<const char*, kCsvColumns>& CsvColumnNames() {
     return names;
 }
 
-CsvRows::CsvRows(const TIOBuffer& image, int txs) : scratch_(image), txs_(std::clamp(txs, 1, kTransmitterCount)) {
-    for (TransmitterRecord& t : scratch_.Transmitters) EmptyAsDelete(t);
+CsvRows::CsvRows(const TIOBuffer& image, int txs)
+    : image_(image), scratch_(image), txs_(std::clamp(txs, 1, kTransmitterCount)) {
+    for (TransmitterRecord& t : scratch_.Transmitters) {
+        if (t.Used()) EmptyAsDelete(t);
+    }
 }
 
 bool CsvRows::Header(const CsvFields& names) {
+    const auto& columns = CsvColumnNames();
     std::array<bool, kCsvColumns> seen{};
+    result_.columns.clear();
     for (std::size_t at = 0; at < names.size(); ++at) {
-        const auto& columns = CsvColumnNames();
-        const auto named = std::find(columns.begin(), columns.end(), Trimmed(names[at]));
+        result_.columns.emplace_back(Trimmed(names[at]));
+        const auto named = std::find(columns.begin(), columns.end(), result_.columns.back());
+        if (named == columns.end()) continue;  // a column of the user's own
         const auto c = static_cast<std::size_t>(named - columns.begin());
-        if (named == columns.end() || seen[c]) {
-            Refuse({1, static_cast<int>(at) + 1, CsvReason::Header});
-            return false;
-        }
+        if (seen[c]) Refuse({1, static_cast<int>(at) + 1, CsvReason::ColumnTwice});
         seen[c] = true;
         position_[c] = at;
     }
-    return true;
+    if (std::none_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
+        Refuse({1, 0, CsvReason::Header});
+        return false;
+    }
+    for (std::size_t c = 0; c < kCsvColumns; ++c) {
+        if (!seen[c]) Refuse({1, 0, CsvReason::ColumnMissing, 0, columns[c]});
+    }
+    return Ok();
 }
 
+bool CsvRows::Ok() const { return result_.Ok(); }
+
+// The code, the location and the extended number each come from the entry when they read as the
+// export wrote them, else through the dialog's rules.
 void CsvRows::Row(int line, const CsvFields& fields) {
+    if (fields.size() != result_.columns.size()) {
+        const int found = static_cast<int>(fields.size()), expected = static_cast<int>(result_.columns.size());
+        return Refuse({line, std::min(found, expected) + 1, CsvReason::FieldCount, found, std::to_string(expected)});
+    }
     RowCheck row(*this, line, fields, position_);
     const auto number = Decimal(row.Text(kNumber));
     if (!number || *number < 1 || *number > txs_) {
@@ -158,25 +283,22 @@ void CsvRows::Row(int line, const CsvFields& fields) {
         row.Refuse(kNumber, CsvReason::NumberTwice, first);
     } else {
         lineOf_[static_cast<std::size_t>(*number)] = line;
+        if (image_.Transmitter(*number).Used()) row.Owner(image_.Transmitter(*number), *number);
     }
-    const auto type = TypeNamed(row.Text(kType));
-    if (!type) row.Refuse(kType, CsvReason::Type);
-    const int code = type ? CodeOf(row, *type).value_or(-1) : -1;
+    const RowCode code = CodeOfRow(row);
     TransmitterRecord t;
-    t.Floor = row.Optional(kFloor, kMaxFloor);
-    t.Room = row.Optional(kRoom, kMaxRoom);
-    const std::int32_t bed = row.Optional(kBed, kMaxBed), group = row.Optional(kPagingGroup, kMaxPagingGroup);
-    if (bed != kNotSet || group != kNotSet) t.PagerBed = PackPagerBed(bed == kNotSet ? 0 : bed, group == kNotSet ? 0 : group);
-    const auto ext = ExtNumberOf(row.Text(kExtNumber));
-    if (!ext) row.Refuse(kExtNumber, CsvReason::ExtNumber);
-    if (!row.ok || !number || !type || code < 0) return;
+    LocationOfRow(row, t);
+    const auto ext = ExtNumberOfRow(row);
+    if (!row.ok || !number || !code.Valid() || !CodeFree(row, code, *number, scratch_, image_)) return;
 
-    const int duplicate = FindDuplicateCode(scratch_, code, *number, type);
-    if (duplicate > kTransmitterCount) return row.Refuse(kCode, CsvReason::CodeOfAckTransmitter, duplicate - kTransmitterCount);
-    if (duplicate) return row.Refuse(kCode, CsvReason::CodeOfTransmitter, duplicate);
-    t.IDCode = EncodeIDCode(*type, code);
-    t.ExtNumber = scratch_.Transmitter(*number).ExtNumber;
-    t.ExtNumber.Assign(*ext);
+    const TransmitterRecord* own = row.Owner();
+    t.IDCode = code.kept ? own->IDCode : EncodeIDCode(*code.type, code.code);
+    if (row.Kept({kExtNumber})) {
+        t.ExtNumber = own->ExtNumber;  // its length byte and filler too
+    } else {
+        t.ExtNumber = scratch_.Transmitter(*number).ExtNumber;
+        t.ExtNumber.Assign(*ext);
+    }
     scratch_.Transmitter(*number) = t;
 }
 

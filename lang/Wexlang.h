@@ -51,6 +51,15 @@ struct MenuTexts {
     const char* Compact = "";             // CompactPopup
     const char* AlignColumns = "";        // ColSizePopup
     const char* SortByPagingGroup = "";   // SortGrpPopup
+    // The report as it will print, and into a PDF file.
+    const char* PrintPreview = "";
+    const char* ExportPdf = "";
+    // The search for the controller's port in the port menu; "%1" stands for a port or a count.
+    const char* FindZL = "";
+    const char* FindingZL = "";           // the progress while it listens on %1 ports
+    const char* FoundZL = "";             // the port where a status datagram arrived
+    const char* NoZLFound = "";           // none of the %1 ports brought one
+    const char* NoFreePort = "";          // no port could be opened
 };
 
 // Main window: page captions, labels, combo items, grid headers, buttons and the messages of the
@@ -209,6 +218,7 @@ struct NightTexts {
     const char* NightOK = "";
     const char* NightCancel = "";
     const char* InvalidTimes = "";  // start equals end; the same text in every language
+    const char* PanelHint = "";     // tooltip of the night-time panel, which opens the dialog
 };
 
 // Settings dialog; its yes/no captions also serve the yes/no message dialog.

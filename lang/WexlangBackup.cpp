@@ -7,7 +7,7 @@ namespace {
 
 constexpr BackupTexts kBackup[4] = {
     {
-        .OpenBackup = "Ouvrir une sauvegarde...",
+        .OpenBackup = "Ouvrir une sau&vegarde...",
         .GroupProgramming = "Programmation",
         .BackupCheck = "Sauvegarder le Zorvalink avant de le programmer",
         .VerifyCheck = "Vérifier le Zorvalink après la programmation",
@@ -21,7 +21,7 @@ constexpr BackupTexts kBackup[4] = {
         .Differs = "Le Zorvalink ne contient pas ce qui a été envoyé. Configuration -> Zorvalink :",
     },
     {
-        .OpenBackup = "Sicherung öffnen...",
+        .OpenBackup = "Si&cherung öffnen...",
         .GroupProgramming = "Programmierung",
         .BackupCheck = "Zorvalink vor dem Programmieren sichern",
         .VerifyCheck = "Zorvalink nach dem Programmieren prüfen",
@@ -37,7 +37,7 @@ constexpr BackupTexts kBackup[4] = {
     },
     {},
     {
-        .OpenBackup = "Open backup...",
+        .OpenBackup = "Open &backup...",
         .GroupProgramming = "Programming",
         .BackupCheck = "Back up the Zorvalink before programming it",
         .VerifyCheck = "Check the Zorvalink after programming",

@@ -7,7 +7,7 @@ namespace {
 
 constexpr CompareTexts kCompare[4] = {
     {
-        .CompareWithFile = "Comparer avec un fichier...",
+        .CompareWithFile = "&Comparer avec un fichier...",
         .VerifyZL = "&Vérifier Zorvalink",
         .DifferencesTitle = "Différences",
         .NoDifferences = "Aucune différence.",
@@ -18,8 +18,8 @@ constexpr CompareTexts kCompare[4] = {
         .NotSet = "-",
     },
     {
-        .CompareWithFile = "Mit Datei vergleichen...",
-        .VerifyZL = "Zorvalink &prüfen",
+        .CompareWithFile = "Mit Datei &vergleichen...",
+        .VerifyZL = "Zorvalink p&rüfen",
         .DifferencesTitle = "Unterschiede",
         .NoDifferences = "Keine Unterschiede.",
         .Matches = "Der Zorvalink entspricht der Konfiguration.",
@@ -30,7 +30,7 @@ constexpr CompareTexts kCompare[4] = {
     },
     {},
     {
-        .CompareWithFile = "Compare with file...",
+        .CompareWithFile = "&Compare with file...",
         .VerifyZL = "&Verify Zorvalink",
         .DifferencesTitle = "Differences",
         .NoDifferences = "No differences.",

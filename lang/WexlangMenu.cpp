@@ -31,6 +31,14 @@ constexpr MenuTexts kMenu[4] = {
         .Compact = "Compacter la liste",
         .AlignColumns = "Aligner colonnes",
         .SortByPagingGroup = "Trier par Groupe Pager",
+        .PrintPreview = "&Aperçu avant impression",
+        .ExportPdf = "Exporter en &PDF...",
+        .FindZL = "&Rechercher le Zorvalink",
+        .FindingZL = "Recherche d'un Zorvalink sur %1 port(s) série...",
+        .FoundZL = "Zorvalink trouvé sur %1. Ce port est maintenant le port Zorvalink.",
+        .NoZLFound = "Aucun Zorvalink ne s'est annoncé sur les %1 port(s) série libre(s). Vérifiez le câble et "
+                     "l'alimentation du Zorvalink.",
+        .NoFreePort = "Aucun port série libre : ils manquent ou un autre programme les occupe.",
     },
     {
         .Fichier = "&Datei",
@@ -59,6 +67,14 @@ constexpr MenuTexts kMenu[4] = {
         .Compact = "Liste auffrischen",
         .AlignColumns = "Kolonnen vereinheitlichen",
         .SortByPagingGroup = "Nach Paging Gruppe sortieren",
+        .PrintPreview = "Druckvorsch&au",
+        .ExportPdf = "Als &PDF exportieren...",
+        .FindZL = "Zorvalink &suchen",
+        .FindingZL = "Zorvalink wird an %1 seriellen Port(s) gesucht...",
+        .FoundZL = "Zorvalink an %1 gefunden. Dieser Port ist jetzt der Zorvalink Port.",
+        .NoZLFound = "An den %1 freien seriellen Port(s) hat sich kein Zorvalink gemeldet. Prüfen Sie das Kabel und "
+                     "die Stromversorgung des Zorvalink.",
+        .NoFreePort = "Kein freier serieller Port: es gibt keinen, oder ein anderes Programm belegt sie.",
     },
     {},
     {
@@ -88,6 +104,14 @@ constexpr MenuTexts kMenu[4] = {
         .Compact = "Compact list",
         .AlignColumns = "Align columns",
         .SortByPagingGroup = "Sort by Paging Group",
+        .PrintPreview = "Print pre&view",
+        .ExportPdf = "Export P&DF...",
+        .FindZL = "&Find Zorvalink",
+        .FindingZL = "Looking for a Zorvalink on %1 serial port(s)...",
+        .FoundZL = "Zorvalink found on %1. This port is now the Zorvalink port.",
+        .NoZLFound = "No Zorvalink announced itself on the %1 free serial port(s). Check the cable and that the "
+                     "Zorvalink is powered.",
+        .NoFreePort = "No free serial port: there is none, or another program holds them.",
     },
 };
 

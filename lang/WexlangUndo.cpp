@@ -7,7 +7,7 @@ namespace {
 
 constexpr UndoTexts kUndo[4] = {
     {
-        .Edition = "&Edition",
+        .Edition = "E&dition",
         .Undo = "&Annuler",
         .Redo = "&Rétablir",
         .UndoStep = "&Annuler : %1",

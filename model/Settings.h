@@ -10,7 +10,7 @@ namespace wex {
 inline constexpr std::size_t kHeaderLineChars = 40;  // each report header line at most
 
 struct ProgramSettings {
-    std::array<int, 6> GridWid{50, 70, 65, 65, 37, 70};  // transmitter grid columns 1..6
+    std::array<int, 6> GridWid{89, 89, 84, 72, 78, 76};  // transmitter grid columns 1..6
     bool DatUS = false;                                  // dates "mm/dd/yyyy" instead of "dd/mm/yyyy"
     int Lang = 3;                                        // user-interface language: 0, 1 or 3
     int TypeZL = 4;                                      // controller type, 3 or 4

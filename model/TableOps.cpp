@@ -68,11 +68,15 @@ void SortByNumber(TIOBuffer& image) { SortTransmitters(image, NumberKey); }
 void SortByCode(TIOBuffer& image) { SortTransmitters(image, CodeKey); }
 void SortByGroup(TIOBuffer& image) { SortTransmitters(image, GroupKey); }
 
-void InsertTransmitter(TIOBuffer& image, int row) {
-    if (!IsRow(row)) return;
-    // Entry 500 comes round to `row` and is emptied there.
-    std::rotate(RowAt(image, row), image.Transmitters.end() - 1, image.Transmitters.end());
+void InsertTransmitter(TIOBuffer& image, int row, int lastRow) {
+    if (!IsRow(row) || !IsRow(lastRow) || row > lastRow) return;
+    // The entry at lastRow comes round to `row` and is emptied there.
+    std::rotate(RowAt(image, row), RowAt(image, lastRow), RowAt(image, lastRow) + 1);
     RowAt(image, row)->Clear();
+}
+
+bool CanInsert(const TIOBuffer& image, int row, int lastRow) {
+    return IsRow(lastRow) && row >= 1 && row <= lastRow && !image.Transmitter(lastRow).Used();
 }
 
 void MoveTransmitter(TIOBuffer& image, int from, int to) {

@@ -14,8 +14,14 @@ void SortByNumber(TIOBuffer& image);  // floor, room, bed digit (the paging grou
 void SortByCode(TIOBuffer& image);    // IDCode as unsigned: K52/K54, fire, R27, then empty entries
 void SortByGroup(TIOBuffer& image);   // paging group, floor, room
 
-// Opens an empty entry at `row`; the entries below move down one row and entry 500 is lost.
-void InsertTransmitter(TIOBuffer& image, int row);
+// Opens an empty entry at `row`: the entries from `row` to `lastRow` - 1 move down one row, the
+// entry at `lastRow` is lost and the entries after it stay where they are. `lastRow` is the last
+// row the grid shows; without it the whole table moves and entry 500 is lost.
+void InsertTransmitter(TIOBuffer& image, int row, int lastRow = kTransmitterCount);
+
+// Whether an insert at `row` keeps every used entry within the rows 1..`lastRow` the grid shows:
+// the row is one of them and the entry at `lastRow` is empty.
+bool CanInsert(const TIOBuffer& image, int row, int lastRow);
 
 // Takes the entry at `from` out and puts it back at `to`, closing and opening the gap.
 void MoveTransmitter(TIOBuffer& image, int from, int to);

@@ -14,6 +14,11 @@ CodeTexts TransmitterCodeTexts(std::int16_t idCode, int lang) {
     return {lang::TransmitterTypeName(lang, typed->type), std::to_string(typed->code)};
 }
 
+std::string ControllerTypeText(int typeZL) {
+    if (typeZL == 3 || typeZL == 4) return "Zorvalink " + std::to_string(typeZL);
+    return "__";
+}
+
 std::string NightWindowText(const TIOBuffer& image, int lang) {
     const lang::NightTexts& t = lang::Night(lang);
     return t.From + FormatTimeHMS(image.NightStart) + t.To + FormatTimeHMS(image.NightEnd);

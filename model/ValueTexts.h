@@ -15,6 +15,9 @@ struct CodeTexts {
 // Both empty for the empty entry; "???" for both when the IDCode is in none of the type ranges.
 CodeTexts TransmitterCodeTexts(std::int16_t idCode, int lang);
 
+// The controller type setting as the window shows it: "Zorvalink 3", "Zorvalink 4", "__" for any other.
+std::string ControllerTypeText(int typeZL);
+
 // The night window as the night-time panel shows it: "from 18:00:00 to 06:00:00".
 std::string NightWindowText(const TIOBuffer& image, int lang);
 

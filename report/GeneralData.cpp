@@ -1,12 +1,15 @@
-// Page 1 of the report: the header lines, the project notes, one row per setting, the two stamps
-// and the acknowledgement transmitters.
+// Page 1 of the report: the header lines, the project notes, one row per setting, the controller
+// and the two stamps, and the acknowledgement transmitters.
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangPrint.h"
 #include "model/Cp1252.h"
 #include "model/ParameterRules.h"
+#include "model/RadioCode.h"
 #include "model/ValueTexts.h"
 #include "report/ReportPage.h"
 
@@ -14,7 +17,7 @@ namespace wex::report {
 namespace {
 
 struct Row {
-    const char* label;
+    std::string label;
     std::string value;
 };
 
@@ -125,19 +128,73 @@ std::vector<Row> AdvancedRows(const TIOBuffer& im, int lang) {
     };
 }
 
+// Each line in its own font, shrunk where it is wider than its room or taller than its band.
 void PrintHeaderLines(PageWriter& page, const ProgramSettings& settings) {
-    const double ys[] = {13, 19, 24};
+    const double tops[] = {13, 19, 24, 31};  // the last band ends at the rule
     for (std::size_t i = 0; i < settings.Str.size(); ++i) {
+        const double band = tops[i + 1] - tops[i];
         page.SetFont(settings.FntN[i], settings.FntS[i]);
-        page.Write(25, ys[i], settings.Str[i]);
+        page.SetSize(FittedPoints(page.Metrics(), page.CurrentFont(), settings.Str[i], kRightEdge, band));
+        page.WriteFitted(25, tops[i], settings.Str[i], page.RoomEnd(25, tops[i]) - 25, band);
     }
 }
 
-void PrintNotes(PageWriter& page, const TIOBuffer& image) {
+void PrintNotes(PageWriter& page, const TIOBuffer& image, int lang) {
+    const std::string notes[] = {Cp1252ToUtf8(image.UserField1.Bytes()), Cp1252ToUtf8(image.UserField2.Bytes()),
+                                 Cp1252ToUtf8(image.UserField3.Bytes())};
+    if (std::ranges::all_of(notes, &std::string::empty)) return;
     page.SetFont(kArial, 9);
-    page.Write(28, 46, Cp1252ToUtf8(image.UserField1.Bytes()));
-    page.Write(28, 50, Cp1252ToUtf8(image.UserField2.Bytes()));
-    page.Write(28, 54, Cp1252ToUtf8(image.UserField3.Bytes()));
+    const char* label = lang::Print(lang).NotesLabel;
+    const double x = 28 + page.Width(label) + kGap;
+    page.Write(28, 46, label);
+    for (std::size_t i = 0; i < std::size(notes); ++i) {
+        const double y = 46 + kRowPitch * static_cast<double>(i);
+        page.WriteFitted(x, y, notes[i], page.RoomEnd(x, y) - x, page.Height());
+    }
+}
+
+// Number, code and switch notation of each entry the controller takes, under their headings.
+void PrintAckTransmitters(PageWriter& page, const TIOBuffer& image, int lang, int entries) {
+    const lang::ReportTexts& t = lang::Report(lang);
+    constexpr double kNotationX = 161;
+    page.SetFont(kArial, 9);
+    page.Write(143, 66, t.Pos);
+    page.Write(151, 66, t.Code);
+    page.Write(kNotationX, 66, lang::Print(lang).SwitchCode);
+    page.SetFont(kCourierNew, 9);
+    for (int i = 1; i <= std::min(entries, kQuitTransmitterCount); ++i) {
+        const std::int16_t code = image.QuitTransmitters[static_cast<std::size_t>(i - 1)];
+        const bool shown = code != kEmptyCode && image.TeleQuitEnabled == 1;
+        const double y = 66 + 4 * i;
+        page.Write(143, y, std::to_string(i));
+        page.Write(151, y, shown ? std::to_string(code) : "---");
+        if (shown) page.Write(kNotationX, y, CodeToText(code));
+    }
+}
+
+// The controller the report is for, its values lined up after the longest label, then the two
+// stamps at the rows they have always had.
+void PrintController(PageWriter& page, const TIOBuffer& image, const ProgramSettings& settings,
+                     const ReportContext& context) {
+    const lang::ReportTexts& t = lang::Report(settings.Lang);
+    const lang::PrintTexts& p = lang::Print(settings.Lang);
+    const Row controller[] = {
+        {p.ControllerType, ControllerTypeText(settings.TypeZL)},
+        {p.Firmware, context.firmware.empty() ? std::string(p.FirmwareUnknown) : context.firmware},
+        {p.WexVersion, context.wexVersion},
+        {p.ConfiguredTransmitters, std::to_string(settings.TXs)},
+        {p.ConfiguredRelayUnits, std::to_string(ShownRelayUnits(settings.Slaves))},
+    };
+    const Row stamps[] = {
+        {t.ModificationDate, StampText(image.ModificationDate, image.ModificationTime, settings.DatUS)},
+        {t.ProgrammingDate, StampText(image.ProgrammingDate, image.ProgrammingTime, settings.DatUS)},
+    };
+    page.SetFont(kArial, 9);
+    double valueX = 158;
+    for (const Row& row : controller) valueX = std::max(valueX, 128 + page.Width(row.label) + kGap);
+    double y = 200;
+    for (const Row& row : controller) y += kRowPitch * page.WriteRow(128, valueX, y, row.label, row.value);
+    for (const Row& row : stamps) y += kRowPitch * page.WriteRow(128, 158, y, row.label, row.value);
 }
 
 void PrintRows(PageWriter& page, const TIOBuffer& image, const ProgramSettings& settings) {
@@ -146,40 +203,21 @@ void PrintRows(PageWriter& page, const TIOBuffer& image, const ProgramSettings& 
         std::vector<Row> advanced = AdvancedRows(image, settings.Lang);
         rows.insert(rows.end(), std::make_move_iterator(advanced.begin()), std::make_move_iterator(advanced.end()));
     }
+    page.SetFont(kArial, 9);
     double y = 70;
-    for (Row& row : rows) {
-        page.Write(28, y, row.label);
-        page.Write(98, y, std::move(row.value));
-        y += 4;
-    }
-}
-
-void PrintStamps(PageWriter& page, const TIOBuffer& image, const ProgramSettings& settings) {
-    const lang::ReportTexts& t = lang::Report(settings.Lang);
-    page.Write(128, 220, t.ModificationDate);
-    page.Write(158, 220, StampText(image.ModificationDate, image.ModificationTime, settings.DatUS));
-    page.Write(128, 224, t.ProgrammingDate);
-    page.Write(158, 224, StampText(image.ProgrammingDate, image.ProgrammingTime, settings.DatUS));
-}
-
-void PrintAckTransmitters(PageWriter& page, const TIOBuffer& image, int entries) {
-    page.SetFont(kCourierNew, 9);
-    for (int i = 1; i <= std::min(entries, kQuitTransmitterCount); ++i) {
-        const std::int16_t code = image.QuitTransmitters[static_cast<std::size_t>(i - 1)];
-        const double y = 66 + 4 * i;
-        page.Write(143, y, std::to_string(i));
-        page.Write(151, y, code == kEmptyCode || image.TeleQuitEnabled != 1 ? "---" : std::to_string(code));
-    }
+    for (Row& row : rows) y += kRowPitch * page.WriteRow(28, 98, y, row.label, std::move(row.value));
 }
 
 }  // namespace
 
-void PrintGeneralData(PageWriter& page, const TIOBuffer& image, const ProgramSettings& settings, int ackTransmitters) {
+void PrintGeneralData(PageWriter& page, const TIOBuffer& image, const ProgramSettings& settings,
+                      const ReportContext& context) {
     PrintHeaderLines(page, settings);
-    PrintNotes(page, image);
+    PrintNotes(page, image, settings.Lang);
+    PrintAckTransmitters(page, image, settings.Lang, context.ackTransmitters);
+    PrintController(page, image, settings, context);
+    // Last, so that each value knows what stands right of it.
     PrintRows(page, image, settings);
-    PrintStamps(page, image, settings);
-    PrintAckTransmitters(page, image, ackTransmitters);
 }
 
 }  // namespace wex::report

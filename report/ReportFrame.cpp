@@ -1,4 +1,5 @@
-// The frame and headings every page of the report carries.
+// The frame and headings every page of the report carries. Pages are filed and read loose, so
+// each one names its file, its print date and its place among the others.
 #include "lang/Wexlang.h"
 #include "report/ReportPage.h"
 
@@ -15,41 +16,16 @@ void PrintGeneralHeadings(PageWriter& page, const FrameInputs& frame) {
     page.Write(28, 36, t.Project);
     page.Write(28, 60, t.GeneralData);
     page.Write(143, 60, t.AckTransmitters);
-    page.SetSize(9);
-    page.Write(120, 11, t.PrintDate);
-    page.Write(156, 11, frame.printDate);
+}
+
+// The print date and the file name, shortened in the middle where it is longer than its room.
+void PrintTraceLines(PageWriter& page, const FrameInputs& frame) {
+    const lang::ReportTexts& t = lang::Report(frame.lang);
+    page.SetFont(kArial, 9);
+    page.WriteRow(120, 156, 11, t.PrintDate, frame.printDate);
+    const double valueX = std::max(156.0, 120 + page.Width(t.FileLabel) + kGap);
     page.Write(120, 15, t.FileLabel);
-    page.Write(156, 15, frame.fileName);
-}
-
-void PrintRelayHeadings(PageWriter& page, const FrameInputs& frame) {
-    const lang::ReportTexts& t = lang::Report(frame.lang);
-    page.SetFont(kArial, 11);
-    page.Write(25, 25, t.RelayUnits);
-    page.SetSize(9);
-    page.Write(28, 37, t.Pos);
-}
-
-// The column headings of the list, once over each half of the page.
-void PrintListHeadings(PageWriter& page, const FrameInputs& frame) {
-    const lang::ReportTexts& t = lang::Report(frame.lang);
-    page.SetFont(kArial, 11);
-    page.Write(25, 25, t.TransmittersList);
-    page.SetSize(9);
-    for (const double half : {0.0, 85.0}) {
-        page.Write(28 + half, 37, t.Pos);
-        page.Write(36 + half, 37, t.Type);
-        page.Write(52 + half, 37, t.Code);
-        if (frame.floorRoomBed) {
-            page.Write(63 + half, 37, t.Floor);
-            page.Write(73 + half, 37, t.Room);
-            page.Write(83 + half, 37, t.Bed);
-            page.Write(93 + half, 37, t.Pag);
-        } else {
-            page.Write(63 + half, 37, t.No);
-            page.Write(73 + half, 37, t.Pag);
-        }
-    }
+    page.Write(valueX, 15, ShortenedName(page.Metrics(), page.CurrentFont(), frame.fileName, kRightEdge - valueX));
 }
 
 }  // namespace
@@ -60,13 +36,9 @@ void PrintPageFrame(PageWriter& page, int n, const FrameInputs& frame) {
     page.Draw(Line{28, 41, 185, 41, kHairline});
     page.SetFont(kArial, 13);
     page.Write(100, 255, "Wex Zorvalink Programming Software");
-    if (n == 1)
-        PrintGeneralHeadings(page, frame);
-    else if (n == 2)
-        PrintRelayHeadings(page, frame);
-    else
-        PrintListHeadings(page, frame);
-    page.Write(171, 26, std::string(lang::Report(frame.lang).Page).append(std::to_string(n)));
+    if (n == 1) PrintGeneralHeadings(page, frame);
+    PrintTraceLines(page, frame);
+    page.Write(171, 26, std::string(lang::Report(frame.lang).Page) + std::to_string(n) + " / " + std::to_string(frame.pages));
 }
 
 }  // namespace wex::report

@@ -9,12 +9,13 @@
 #include "model/DayTime.h"
 #include "model/IOBuffer.h"
 #include "model/Settings.h"
+#include "report/TextMetrics.h"
 
 namespace wex::report {
 
 struct Font {
     std::string name;
-    int points = 9;
+    double points = 9;  // a text shrunk to fit its room has a fraction
     bool operator==(const Font&) const = default;
 };
 
@@ -44,13 +45,27 @@ struct Rectangle {
 using Operation = std::variant<Text, Line, Rectangle>;
 using Page = std::vector<Operation>;
 
-// Page 1 the general data and the acknowledgement transmitters, page 2 the relay units, then the
-// transmitter list, 100 entries a page (one empty page for an empty table). `settings` gives the
-// header lines and their fonts, the date format, the controller type, the number of relay units
-// and the language; `fileName` is the current file without its folder, empty when there is none;
-// `now` is the print date; `ackTransmitters` the acknowledgement entries the controller takes
-// (5 for the older firmware, else 32).
-std::vector<Page> BuildReport(const TIOBuffer& image, const ProgramSettings& settings, const std::string& fileName,
-                              DayStamp now, int ackTransmitters = kQuitTransmitterCount);
+// What the report shows besides the image and the settings.
+struct ReportContext {
+    std::string fileName;  // the current file without its folder; empty when there is none
+    DayStamp now;          // the print date
+    std::string firmware;  // the controller's version while the link knows it, else empty
+    std::string wexVersion;
+    int ackTransmitters = kQuitTransmitterCount;  // entries the controller takes: 5 or 32
+    const TextMetrics* metrics = &StandardMetrics();
+};
+
+struct Report {
+    std::string title;    // the file name as every page prints it
+    std::string creator;  // "Wex" and its version
+    std::vector<Page> pages;
+};
+
+// Page 1 the general data, the controller and the acknowledgement transmitters, page 2 the relay
+// units and the totals, then the transmitter list, 100 entries a page (one empty page for an
+// empty table). `settings` gives the header lines and their fonts, the date format, the
+// controller type, the configured transmitters and relay units and the language. Texts are placed
+// by their widths in `context.metrics`: none prints over another.
+Report BuildReport(const TIOBuffer& image, const ProgramSettings& settings, const ReportContext& context);
 
 }  // namespace wex::report

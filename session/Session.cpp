@@ -73,6 +73,7 @@ void Session::SetPrinting(bool printing) {
 void Session::TellAllowed() {
     if (!programming_) return;
     const Allowed now = Allows();
+    if (now.edit) RecordRead();
     history_->Hold(!now.edit);
     if (now == told_) return;
     told_ = now;

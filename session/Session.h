@@ -41,8 +41,9 @@ public:
     // Whether the system has a default printer.
     virtual bool HasPrinter() = 0;
     // The report on the default printer as the job `jobName`; false when the printer refused it.
-    virtual bool Print(const std::vector<report::Page>& pages, const QString& jobName,
-                       const report::PageProgress& progress) = 0;
+    virtual bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) = 0;
+    // The pages as they will print, until the user closes the preview (printing from it if asked).
+    virtual void Preview(const report::Report& report, const QString& jobName) = 0;
 };
 
 // The one answer to "what may the user do now", for the commands and the controls alike.
@@ -96,6 +97,8 @@ public:
     void ExportCsv();
     void ImportCsv();
     void Print();
+    void PrintPreview();
+    void ExportPdf();  // into a PDF file the user chooses, printer or not
     void Read();
     void Program();
     void Verify();
@@ -145,7 +148,10 @@ private:
     bool CheckZLType();
     void CheckNumberOfAckTXAgainstZL();
     void CheckZLVersionForNewParams();
-    void Renew();
+    void Renew();       // a fresh image and a fresh history
+    void FreshImage();  // a fresh image, unnamed
+    // A read into the configuration has ended: its step, from the image it replaced.
+    void RecordRead();
     void AskSaveChanges();
     bool Load(const std::string& path);
     bool LoadFromDesktop(const QString& path);
@@ -163,6 +169,8 @@ private:
     std::string SaveControllerBackup(const TIOBuffer& copy);
     void ShowProgrammingOutcome(const SessionOutcome& outcome);
     std::optional<QString> AskReportFile();
+    report::Report BuildCurrentReport();
+    void WriteReport(const report::Report& report, const std::optional<QString>& pdf);
     void OpenDesktopFile();
 
     Configuration config_;
@@ -176,9 +184,12 @@ private:
     bool printing_ = false;
     bool busy_ = false;
     bool linkUp_ = false;  // the controller answers on the open port
+    CableStatus cableStatus_ = CableStatus::NoPort;  // the port panel's state, told again in another language
+    std::string zlClock_;
     Allowed told_;         // what the window was last told
     QString desktopFile_;  // waiting for what is in the way to end
     QTimer* desktopRetry_;
+    std::optional<TIOBuffer> readFrom_;  // the configuration a read is replacing, while it runs
     TIOBuffer controllerRead_;        // what the controller holds, read by Verify
     ProgrammingTarget verifyTarget_;  // the controller and settings that read ran with
 };

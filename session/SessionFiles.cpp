@@ -26,10 +26,14 @@ void Session::New() {
     Renew();
 }
 
-// A fresh image with the display rules already applied, so that it counts as unmodified.
 void Session::Renew() {
-    config_.Renew(Lang());
     history_->Clear();
+    FreshImage();
+}
+
+// The display rules are already applied, so that the image counts as unmodified.
+void Session::FreshImage() {
+    config_.Renew(Lang());
     files_.ClearFileName();
     emit imageReplaced();
     emit datesCleared();
@@ -45,14 +49,18 @@ void Session::Open() {
     AfterOpen(path && Load(path->toStdString()));
 }
 
-// The folder is made here, so that the dialog opens in it even before the first backup.
+// Unlike Open, the backup is chosen before the save-changes question: a cancel changes nothing,
+// and a backup that cannot be loaded leaves the configuration as it was, as a failed load leaves
+// the image. The folder is made here, so that the dialog opens in it even before the first backup.
 void Session::OpenBackup() {
     if (!Allows().replace) return;
-    AskSaveChanges();
     const QString folder = QString::fromStdString(BackupsFolder());
     QDir().mkpath(folder);
-    const std::optional<QString> path = prompter_.OpenFileName(Lang(), QDir::toNativeSeparators(folder));
-    AfterOpen(path && Load(path->toStdString()));
+    const std::optional<QString> path =
+        prompter_.OtherFileName(Prompter::OtherFile::Backup, Lang(), QDir::toNativeSeparators(folder));
+    if (!path) return;
+    AskSaveChanges();
+    if (Load(path->toStdString())) AfterOpen(true);
 }
 
 void Session::OpenRecent(int tag) {

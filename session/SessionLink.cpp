@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <utility>
 
 #include "lang/Wexlang.h"
 #include "link/LinkTexts.h"
@@ -27,14 +28,27 @@ QColor PanelColour(PanelColor color) {
 
 }  // namespace
 
+// The image starts afresh as with New, but the history goes on: once the read has ended, whether
+// it completed or not, it is one step that gives back the configuration it replaced.
 void Session::Read() {
     if (!Allows().replace) return;
     const lang::MainTexts& texts = lang::Main(Lang());
     if (!prompter_.ConfirmOkCancel(texts.ConfirmationTitle, texts.ConfirmRead)) return;
     if (!CheckZLType()) return;
-    New();
+    AskSaveChanges();
+    readFrom_ = config_.image;
+    FreshImage();
     Engine().StartReading();
     TellAllowed();
+}
+
+void Session::RecordRead() {
+    if (!readFrom_) return;
+    const TIOBuffer read = config_.image;
+    config_.image = *std::exchange(readFrom_, std::nullopt);
+    if (!history_->LeadsToTheImage()) history_->Clear();  // something wrote into the image being filled
+    config_.Change(QString::fromUtf8(lang::Menu(Lang()).ReadZL).remove('&').toStdString(),
+                   [&](TIOBuffer& image) { image = read; });
 }
 
 // The programming stamps and the quiet re-save follow when the transfer has ended
@@ -94,6 +108,8 @@ void Session::CheckTransmittersAgainstTXs(int usedTransmitters) {
 }
 
 void Session::ShowCableStatus(CableStatus status, const std::string& zlClock) {
+    cableStatus_ = status;
+    zlClock_ = zlClock;
     emit cableStatusChanged(QString::fromStdString(CableStatusText(Lang(), status, zlClock)),
                             PanelColour(CableStatusColor(status)));
 }

@@ -29,19 +29,47 @@ std::optional<QString> Session::AskReportFile() {
     return path;
 }
 
-// The pages are built from the image as it stands when the command starts. While they are painted
-// the window repaints and refuses to close, but takes no input.
+// The report is built from the image as it stands when the command starts.
+report::Report Session::BuildCurrentReport() {
+    const report::ReportContext context{FileNameOf(files_.CurrentFileName()), Now(), Engine().ZLVersion(),
+                                        QCoreApplication::applicationVersion().toStdString(),
+                                        Engine().Caps().quitEntries(), &report::PaintedMetrics()};
+    return report::BuildReport(config_.image, settings_, context);
+}
+
 void Session::Print() {
     if (!Allows().files) return;
     emit message(QString());
-    const std::vector<report::Page> pages =
-        report::BuildReport(config_.image, settings_, FileNameOf(files_.CurrentFileName()), Now(),
-                            Engine().Caps().quitEntries());
+    const report::Report report = BuildCurrentReport();
     std::optional<QString> pdf;
     if (!dialogs_.HasPrinter() && !(pdf = AskReportFile())) {
         emit fileNameChanged();
         return;
     }
+    WriteReport(report, pdf);
+}
+
+void Session::ExportPdf() {
+    if (!Allows().files) return;
+    emit message(QString());
+    const report::Report report = BuildCurrentReport();
+    if (const std::optional<QString> pdf = AskReportFile())
+        WriteReport(report, pdf);
+    else
+        emit fileNameChanged();
+}
+
+// While the preview is open, and prints perhaps, the window counts as printing.
+void Session::PrintPreview() {
+    if (!Allows().files) return;
+    SetPrinting(true);
+    dialogs_.Preview(BuildCurrentReport(), ReportName(files_.CurrentFileName()));
+    SetPrinting(false);
+}
+
+// On the default printer, or into `pdf`. While the pages are painted the window repaints and
+// refuses to close, but takes no input.
+void Session::WriteReport(const report::Report& report, const std::optional<QString>& pdf) {
     const lang::ReportTexts& t = lang::Report(Lang());
     const auto progress = [this, &t](int page) {
         emit message(QString::fromUtf8(t.Printing) + QString::fromUtf8(t.Page) + QString::number(page));
@@ -49,8 +77,8 @@ void Session::Print() {
     };
     SetPrinting(true);
     const bool printed = WhileBusy([&] {
-        if (pdf) return report::WriteReportPdf(*pdf, pages, progress);
-        return dialogs_.Print(pages, ReportName(files_.CurrentFileName()), progress);
+        if (pdf) return report::WriteReportPdf(*pdf, report, progress);
+        return dialogs_.Print(report, ReportName(files_.CurrentFileName()), progress);
     });
     SetPrinting(false);
     if (!printed)
@@ -66,6 +94,7 @@ void Session::EditSettings() {
     const int typeBefore = settings_.TypeZL;
     if (dialogs_.EditSettings(settings_)) {
         emit languageChanged();
+        ShowCableStatus(cableStatus_, zlClock_);  // the port panel too, not at the next status datagram
         history_->SwitchType(typeBefore, [this] { config_.Change(lang::Settings(Lang()).Caption, [](TIOBuffer&) {}); });
     }
     emit imageReplaced();

@@ -38,13 +38,14 @@ public:
     void SwitchType(int from, const std::function<void()>& step);
     // While a read or a programming runs the image is being filled or sent: nothing is taken back.
     void Hold(bool held);
+    // Whether undoing would start from the image as it is: no change went past the history.
+    bool LeadsToTheImage() const;
 
 private:
     friend class ImageStep;
     void Record(const ConfigChange& change);
     void Restore(const TIOBuffer& image, int typeZL);
     void ShowCaptions();
-    bool LeadsToTheImage() const;  // the state the history stands at is the image
 
     Configuration& config_;
     int& typeZL_;

@@ -1,10 +1,12 @@
 #pragma once
 // A label that, when its text is too wide, shows the end of it behind an ellipsis: a path keeps
 // its file name in view. text() stays the whole text.
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <cmath>
 
 namespace wex {
 
@@ -13,6 +15,10 @@ public:
     using QLabel::QLabel;
 
     QString ShownText() const { return fontMetrics().elidedText(text(), Qt::ElideLeft, TextArea().width()); }
+    // The width at which `text` shows whole: its advance has fractions of a pixel.
+    int WidthFor(const QString& text) const {
+        return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + width() - TextArea().width();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {

@@ -32,8 +32,9 @@ public:
     // The open and save dialogs, starting in `folder`: the chosen path, or nothing when cancelled.
     virtual std::optional<QString> OpenFileName(int lang, const QString& folder) = 0;
     virtual std::optional<QString> SaveFileName(int lang, const QString& folder) = 0;
-    // The other file dialogs: the file to compare with, the CSV to import, the CSV to export to.
-    enum class OtherFile { Compare, CsvImport, CsvExport };
+    // The other file dialogs: the file to compare with, the CSV to import, the CSV to export to,
+    // the controller backup to open (newest first).
+    enum class OtherFile { Compare, CsvImport, CsvExport, Backup };
     virtual std::optional<QString> OtherFileName(OtherFile kind, int lang, const QString& folder) = 0;
     // The PDF file for the report where the system has no printer, starting in `folder` with
     // `suggestedName` filled in: the chosen path, or nothing when cancelled.

@@ -31,6 +31,9 @@ int ConvertCommand(const Args& args);
 int DiffCommand(const Args& args);
 int ExportCsvCommand(const Args& args);
 int ImportCsvCommand(const Args& args);
+// A backup never replaces a file: kExitOk when nothing exists at `backup`, else kExitUsage after
+// saying whether it is `input` itself (also through a link) or another file.
+int CheckBackupPath(const std::string& backup, const std::string& input);
 // PrintCommand.cpp
 int PrintCommand(const Args& args);
 

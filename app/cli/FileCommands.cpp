@@ -1,11 +1,13 @@
 // wexcli dump, convert, diff, export-csv and import-csv. They never read or write the program's settings file: the recent
 // files they touch live only for the command.
+#include <filesystem>
 #include <iostream>
 
 #include "app/cli/Commands.h"
 #include "files/Compare.h"
 #include "files/TransmitterCsv.h"
 #include "files/Wexfile.h"
+#include "model/Utf8Path.h"
 
 namespace wex::cli {
 namespace {
@@ -26,6 +28,18 @@ int FileError(const std::string& path, const std::string& message) {
 }
 
 int FileError(const std::string& path, const FileResult& result) { return FileError(path, result.message); }
+
+// A link that leads nowhere counts as a file: saving through it would create its target.
+int CheckBackupPath(const std::string& backup, const std::string& input) {
+    std::error_code error;
+    const auto path = PathOf(backup);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return kExitOk;
+    const bool isInput = std::filesystem::equivalent(path, PathOf(input), error);
+    std::cerr << "wexcli: " << backup
+              << (isInput ? ": is the file to be programmed; the backup needs a name of its own\n"
+                          : ": exists already; a backup never replaces a file, name a new one\n");
+    return kExitUsage;
+}
 
 int DumpCommand(const Args& args) {
     if (args.size() != 1) return kExitUsage;

@@ -150,6 +150,7 @@ int SessionExit(const SessionOutcome& outcome, CliLinkView& view) {
 int ProgramCommand(const Args& args) {
     const auto parsed = ParseLinkArgs(args, {.txs = true, .slaves = true, .guards = true, .file = true});
     if (!parsed) return kExitUsage;
+    if (!parsed->backup.empty() && CheckBackupPath(parsed->backup, parsed->file) != kExitOk) return kExitUsage;
     LinkSetup s(*parsed);
     ConfigFiles files(s.config, s.settings);
     if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())

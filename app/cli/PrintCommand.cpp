@@ -1,15 +1,20 @@
-// wexcli print: the report of a configuration file as a PDF, the pages the program prints.
-// The settings file is not read: the report has no header lines, the default controller type
-// and relay units, day-first dates and the language chosen by --lang.
+// wexcli print: the report of a configuration file as a PDF, the pages the program prints for
+// the same settings. --settings names a settings file for the header lines, their fonts, the
+// date format, the language and the controller; --lang, --type, --txs and --slaves override it.
+// Without it the settings are the program's defaults and the language English.
 #include <QGuiApplication>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <system_error>
 
 #include "app/cli/Commands.h"
 #include "files/Wexfile.h"
 #include "lang/Wexlang.h"
+#include "model/Utf8Path.h"
 #include "report/Wexprint.h"
 #include "report/qt/ReportPainter.h"
+#include "model/ParameterRules.h"
 
 namespace wex::cli {
 namespace {
@@ -17,7 +22,8 @@ namespace {
 struct PrintArgs {
     std::string file;
     std::string pdf;
-    int lang = lang::English;
+    std::string settings;
+    std::optional<int> lang, type, txs, slaves;
 };
 
 std::optional<int> LanguageOf(const std::string& code) {
@@ -27,24 +33,55 @@ std::optional<int> LanguageOf(const std::string& code) {
     return std::nullopt;
 }
 
+// `text` when it is one of the two choices.
+std::optional<int> ChoiceOf(const std::string& text, int first, int second) {
+    if (text == std::to_string(first)) return first;
+    if (text == std::to_string(second)) return second;
+    return std::nullopt;
+}
+
 std::optional<PrintArgs> ParsePrintArgs(const Args& args) {
     PrintArgs out;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--pdf" && hasValue) {
+        const auto choice = [&](std::optional<int>& field, std::optional<int> value) {
+            field = value;
+            return value.has_value();
+        };
+        bool ok = hasValue;
+        if (name == "--pdf" && hasValue)
             out.pdf = args[++i];
-        } else if (args[i] == "--lang" && hasValue) {
-            const std::optional<int> lang = LanguageOf(args[++i]);
-            if (!lang) return std::nullopt;
-            out.lang = *lang;
-        } else if (out.file.empty() && !args[i].starts_with("--")) {
-            out.file = args[i];
-        } else {
-            return std::nullopt;
-        }
+        else if (name == "--settings" && hasValue)
+            out.settings = args[++i];
+        else if (name == "--lang" && hasValue)
+            ok = choice(out.lang, LanguageOf(args[++i]));
+        else if (name == "--type" && hasValue)
+            ok = choice(out.type, ChoiceOf(args[++i], 3, 4));
+        else if (name == "--txs" && hasValue)
+            ok = choice(out.txs, ChoiceOf(args[++i], 300, 500));
+        else if (name == "--slaves" && hasValue)
+            ok = choice(out.slaves, ChoiceOf(args[++i], 16, 32));
+        else if (out.file.empty() && !name.starts_with("--"))
+            out.file = name;
+        else
+            ok = false;
+        if (!ok) return std::nullopt;
     }
     if (out.file.empty() || out.pdf.empty()) return std::nullopt;
     return out;
+}
+
+// The settings the window would print with: those of the file named, then the options given.
+ProgramSettings SettingsOf(const PrintArgs& args) {
+    ProgramSettings settings;
+    settings.Lang = lang::English;
+    if (!args.settings.empty()) settings = LoadSettings(args.settings);
+    settings.Lang = args.lang.value_or(settings.Lang);
+    settings.TypeZL = args.type.value_or(settings.TypeZL);
+    settings.TXs = args.txs.value_or(settings.TXs);
+    settings.Slaves = args.slaves.value_or(settings.Slaves);
+    return settings;
 }
 
 // Fonts need a GUI application, not a screen: without a platform chosen, draw offscreen. Qt's
@@ -64,22 +101,31 @@ void PrepareGuiApplication() {
 int PrintCommand(const Args& args) {
     const std::optional<PrintArgs> parsed = ParsePrintArgs(args);
     if (!parsed) return kExitUsage;
-    ProgramSettings settings;
-    settings.Lang = parsed->lang;
+    // A settings file that is not there would silently print the defaults.
+    std::error_code error;
+    if (!parsed->settings.empty() && !std::filesystem::is_regular_file(PathOf(parsed->settings), error))
+        return FileError(parsed->settings, error ? error.message() : std::string("not a settings file"));
+    const ProgramSettings settings = SettingsOf(*parsed);
     Configuration config;
-    ConfigFiles files(config, settings);
+    ProgramSettings fileSettings = settings;
+    ConfigFiles files(config, fileSettings);
     config.Renew(settings.Lang);
     if (const FileResult loaded = files.LoadConfigFile(parsed->file); !loaded.Ok())
         return FileError(parsed->file, loaded);
+    // The window shows, and so prints, the image with the rules of its pages applied.
+    rules::ApplyParameterRules(config.image, settings.TypeZL);
 
     PrepareGuiApplication();
     static int argc = 1;
     static char name[] = "wexcli";
     static char* argv[] = {name, nullptr};
     const QGuiApplication app(argc, argv);
-    const std::vector<report::Page> pages =
-        report::BuildReport(config.image, settings, FileNameOf(files.CurrentFileName()), Now());
-    if (!report::WriteReportPdf(QString::fromStdString(parsed->pdf), pages))
+    report::ReportContext context;
+    context.fileName = FileNameOf(files.CurrentFileName());
+    context.now = Now();
+    context.wexVersion = WEX_VERSION;
+    context.metrics = &report::PaintedMetrics();
+    if (!report::WriteReportPdf(QString::fromStdString(parsed->pdf), report::BuildReport(config.image, settings, context)))
         return FileError(parsed->pdf, kDiskErrorText);
     return kExitOk;
 }

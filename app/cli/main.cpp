@@ -25,7 +25,8 @@ const Command kCommands[] = {
      ProgramCommand},
     {"verify", "verify --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] FILE", VerifyCommand},
     {"set-clock", "set-clock --port DEV --type 3|4", SetClockCommand},
-    {"print", "print FILE --pdf OUT [--lang fr|de|en]", PrintCommand},
+    {"print", "print FILE --pdf OUT [--lang fr|de|en] [--settings INI] [--type 3|4] [--txs 300|500] [--slaves 16|32]",
+     PrintCommand},
 };
 
 void PrintUsage(const Command& command) { std::cerr << "usage: wexcli " << command.usage << '\n'; }

@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTreeView>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangBackup.h"
 #include "lang/WexlangCsv.h"
 #include "widgets/Named.h"
 
@@ -46,8 +48,8 @@ void CentreOverActiveWindow(QFileDialog* dialog) {
     dialog->move(frame.topLeft());
 }
 
-std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString& lastOpenSavePath) {
-    dialog->setWindowTitle(QString::fromUtf8(title));
+std::optional<QString> Run(QFileDialog* dialog, const QString& title, const QString& lastOpenSavePath) {
+    dialog->setWindowTitle(title);
     dialog->setDirectory(lastOpenSavePath.isEmpty() ? QCoreApplication::applicationDirPath() : lastOpenSavePath);
     CentreOverActiveWindow(dialog);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
@@ -55,6 +57,19 @@ std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString
     // (C:\Configs\site1.wex on Windows), like the paths already in users' settings.
     return QDir::toNativeSeparators(dialog->selectedFiles().first());
 }
+
+std::optional<QString> Run(QFileDialog* dialog, const char* title, const QString& lastOpenSavePath) {
+    return Run(dialog, QString::fromUtf8(title), lastOpenSavePath);
+}
+
+// A menu command's caption as a dialog's title: without its mnemonic and its dots.
+QString CommandTitle(const char* caption) {
+    QString title = QString::fromUtf8(caption).remove('&');
+    if (title.endsWith("...")) title.chop(3);
+    return title;
+}
+
+constexpr int kModifiedColumn = 3;  // the file list's "Date Modified"
 
 // The CSV filter speaks the language of the moment.
 QFileDialog* CsvDialog(QFileDialog* dialog, const lang::CsvTexts& csv) {
@@ -92,6 +107,17 @@ QFileDialog* TFileIOForm::CsvSaveDialog() {
     return csvSaveDialog_;
 }
 
+// The newest backup heads the list: it is sorted on the files' dates, newest first.
+QFileDialog* TFileIOForm::BackupOpenDialog() {
+    if (!backupOpenDialog_) {
+        backupOpenDialog_ = MakeDialog(this, "BackupOpenDialog", QFileDialog::AcceptOpen, "wex");
+        backupOpenDialog_->setNameFilters({kWexFilter});
+        backupOpenDialog_->setViewMode(QFileDialog::Detail);
+        if (auto* list = backupOpenDialog_->findChild<QTreeView*>()) list->sortByColumn(kModifiedColumn, Qt::DescendingOrder);
+    }
+    return backupOpenDialog_;
+}
+
 std::optional<QString> TFileIOForm::RunOpenDialog(int lang, const QString& lastOpenSavePath) {
     return Run(FileOpenDialog(), lang::FileDialogs(lang).OpenTitle, lastOpenSavePath);
 }
@@ -109,6 +135,8 @@ std::optional<QString> TFileIOForm::RunOtherDialog(Prompter::OtherFile kind, int
         return Run(FileOpenDialog(), lang::FileDialogs(lang).OpenCompareTitle, lastOpenSavePath);
     case Prompter::OtherFile::CsvImport: return Run(CsvDialog(CsvOpenDialog(), csv), csv.ImportStep, lastOpenSavePath);
     case Prompter::OtherFile::CsvExport: return Run(CsvDialog(CsvSaveDialog(), csv), csv.ExportTitle, lastOpenSavePath);
+    case Prompter::OtherFile::Backup:
+        return Run(BackupOpenDialog(), CommandTitle(lang::Backup(lang).OpenBackup), lastOpenSavePath);
     }
     return std::nullopt;
 }

@@ -21,19 +21,22 @@ public:
     // The chosen full path with the system's separators, or nothing when cancelled.
     std::optional<QString> RunOpenDialog(int lang, const QString& lastOpenSavePath);
     std::optional<QString> RunSaveDialog(int lang, const QString& lastOpenSavePath);
-    // The file to compare with (the open dialog under its own title) and the two CSV dialogs.
+    // The file to compare with (the open dialog under its own title), the two CSV dialogs and the
+    // controller backups.
     std::optional<QString> RunOtherDialog(Prompter::OtherFile kind, int lang, const QString& lastOpenSavePath);
 
     QFileDialog* FileOpenDialog();
     QFileDialog* FileSaveDialog();
     QFileDialog* CsvOpenDialog();
     QFileDialog* CsvSaveDialog();
+    QFileDialog* BackupOpenDialog();
 
 private:
     QFileDialog* fileOpenDialog_ = nullptr;
     QFileDialog* fileSaveDialog_ = nullptr;
     QFileDialog* csvOpenDialog_ = nullptr;
     QFileDialog* csvSaveDialog_ = nullptr;
+    QFileDialog* backupOpenDialog_ = nullptr;
 };
 
 }  // namespace wex

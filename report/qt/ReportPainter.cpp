@@ -2,13 +2,16 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace wex::report {
 namespace {
@@ -26,6 +29,54 @@ struct Units {
     QPointF At(double xMm, double yMm) const { return {xMm * x, yMm * y}; }
     // A pen of `mm` rounded to whole pixels; 0 stays the one-pixel pen.
     QPen Pen(double mm) const { return QPen(Qt::black, std::round(mm * x), Qt::SolidLine); }
+};
+
+// Without kerning, as the widths of StandardMetrics() are.
+QFont ReportFont(const Font& font) {
+    QFont qfont(QString::fromStdString(font.name));
+    qfont.setPointSizeF(font.points);
+    qfont.setKerning(false);
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    return qfont;
+}
+
+// Measures on an image of the PDF's resolution; one set of metrics a font.
+class QtMetrics final : public TextMetrics {
+public:
+    QtMetrics() : device_(1, 1, QImage::Format_Mono) {
+        device_.setDotsPerMeterX(kPdfResolution * 10000 / 254);
+        device_.setDotsPerMeterY(kPdfResolution * 10000 / 254);
+    }
+    // Shaping is the cost of the layout; a report measures the same labels on every page.
+    double Width(const Font& font, std::string_view text) const override {
+        std::string key(reinterpret_cast<const char*>(&font.points), sizeof font.points);
+        key.append(font.name).append(1, '\0').append(text);
+        if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
+        if (widths_.size() >= kMostWidths) widths_.clear();
+        const double width =
+            Of(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) / kPixelsPerMm;
+        widths_.emplace(std::move(key), width);
+        return width;
+    }
+    double Height(const Font& font) const override {
+        const QFontMetricsF& metrics = Of(font);
+        return (metrics.ascent() + metrics.descent()) / kPixelsPerMm;
+    }
+
+private:
+    static constexpr double kPixelsPerMm = kPdfResolution / 25.4;
+    static constexpr std::size_t kMostWidths = 4096;
+
+    const QFontMetricsF& Of(const Font& font) const {
+        const auto key = std::make_pair(font.name, font.points);
+        auto found = cache_.find(key);
+        if (found == cache_.end()) found = cache_.emplace(key, QFontMetricsF(ReportFont(font), &device_)).first;
+        return found->second;
+    }
+
+    QImage device_;
+    mutable std::map<std::pair<std::string, double>, QFontMetricsF> cache_;
+    mutable std::unordered_map<std::string, double> widths_;
 };
 
 // Paints one page's operations; consecutive texts in the same font share its metrics.
@@ -50,9 +101,7 @@ public:
 
 private:
     void SetFont(const Font& font) {
-        QFont qfont(QString::fromStdString(font.name));
-        qfont.setPointSize(font.points);
-        painter_.setFont(qfont);
+        painter_.setFont(ReportFont(font));
         painter_.setPen(QPen(Qt::black));
         ascent_ = QFontMetricsF(painter_.font(), painter_.device()).ascent();
         font_ = font;
@@ -79,18 +128,24 @@ bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, cons
     return painter.end();
 }
 
-bool WriteReportPdf(const QString& path, const std::vector<Page>& pages, const PageProgress& progress) {
+bool WriteReportPdf(const QString& path, const Report& report, const PageProgress& progress) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QPdfWriter writer(&file);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setCreator("Wex Zorvalink Programming Software");
-    if (!PaintReport(writer, pages, progress)) {
+    writer.setTitle(QString::fromStdString(report.title));
+    writer.setCreator(QString::fromStdString(report.creator));
+    if (!PaintReport(writer, report.pages, progress)) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+const TextMetrics& PaintedMetrics() {
+    static const QtMetrics metrics;
+    return metrics;
 }
 
 }  // namespace wex::report

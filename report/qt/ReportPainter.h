@@ -18,8 +18,13 @@ using PageProgress = std::function<void(int page)>;
 // device refuses to begin the job or a new page.
 bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, const PageProgress& progress = {});
 
-// Writes the pages as an A4 PDF at `path` through a temporary file beside it that replaces the
-// target only once complete: a failure leaves neither a partial file nor a changed target.
-bool WriteReportPdf(const QString& path, const std::vector<Page>& pages, const PageProgress& progress = {});
+// Writes the report as an A4 PDF at `path`, with its title and creator, through a temporary file
+// beside it that replaces the target only once complete: a failure leaves neither a partial file
+// nor a changed target.
+bool WriteReportPdf(const QString& path, const Report& report, const PageProgress& progress = {});
+
+// The widths of texts as the painter draws them, for any font this machine has: the header lines
+// may name any font.
+const TextMetrics& PaintedMetrics();
 
 }  // namespace wex::report

@@ -29,8 +29,8 @@ TEST(Compare, NamesEachDifferingFieldWithBothValues) {
     stampsOnly.ModificationDate = stampsOnly.ProgrammingDate = 46000;
     stampsOnly.ModificationTime = stampsOnly.ProgrammingTime = 0.5;
 
-    EXPECT_EQ(Printed(a, oneTransmitter), "Transmitters[12].IDCode: -1 -> 5\nTransmitters[12].Room: 255 -> 4\n");
-    EXPECT_EQ(Printed(a, oneParameter), "ESPABeepCodeForHelp: 7 -> 99\n");
+    EXPECT_EQ(Printed(a, oneTransmitter), "Transmitters[12].IDCode: -1 -> 5 (- -> K52/K54 5)\nTransmitters[12].Room: 255 -> 4 (- -> 4)\n");
+    EXPECT_EQ(Printed(a, oneParameter), "ESPABeepCodeForHelp: 7 -> 99 (7 -> Disabled)\n");
     EXPECT_EQ(Printed(a, stampsOnly), "");
     EXPECT_EQ(Printed(a, a), "");
 }

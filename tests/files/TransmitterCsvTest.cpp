@@ -2,17 +2,10 @@
 
 #include "files/TransmitterCsv.h"
 #include "model/RadioCode.h"
+#include "tests/files/CsvTestSupport.h"
 
 namespace wex {
 namespace {
-
-constexpr const char* kHeader = "Number,Type,Code,CodeText,Floor,Room,Bed,PagingGroup,ExtNumber\r\n";
-
-TIOBuffer Defaults() {
-    TIOBuffer image;
-    image.ResetImage(3);
-    return image;
-}
 
 // All three types, fields set and unset, external numbers with and without blanks, gaps in the table.
 TIOBuffer Varied() {
@@ -31,13 +24,14 @@ TIOBuffer Varied() {
 
 TEST(TransmitterCsv, ExportWritesOneQuotedRowPerUsedEntry) {
     TIOBuffer image = Varied();
-    image.Transmitter(300).IDCode = 17300;  // no type stands for it: shown as an empty entry
+    image.Transmitter(300).IDCode = 17300;  // no type stands for it: written as it is stored
 
     EXPECT_EQ(TransmittersToCsv(image), std::string("\xEF\xBB\xBF") + kHeader +
-                                            "1,K52/K54,5,H1L2,1,2,3,12,00A1\r\n"
-                                            "4,Fire,6560,H12345678,0,254,9,24,\"    \"\r\n"
-                                            "9,R27,4095,,,,,,0000\r\n"
-                                            "500,K52/K54,0,,254,0,0,0,ZZ99\r\n");
+                                            "1,K52/K54,5,H1L2,1,2,3,12,\"=\"\"00A1\"\"\"\r\n"
+                                            "4,Fire,6560,H12345678,0,254,9,24,\"=\"\"    \"\"\"\r\n"
+                                            "9,R27,4095,,,,,,\"=\"\"0000\"\"\"\r\n"
+                                            "300,,\"=\"\"17300\"\"\",,,,,,\"=\"\"    \"\"\"\r\n"
+                                            "500,K52/K54,0,,254,0,0,0,\"=\"\"ZZ99\"\"\"\r\n");
 }
 
 TEST(TransmitterCsv, ExportThenImportGivesTheIdenticalTable) {
@@ -93,15 +87,6 @@ TEST(TransmitterCsv, SemicolonFileFromAFrenchSpreadsheet) {
     EXPECT_FALSE(imported.table[3].Used());
 }
 
-}  // namespace
-
-void PrintTo(const CsvProblem& p, std::ostream* os) {
-    *os << "line " << p.line << " column " << p.column << " reason " << static_cast<int>(p.reason) << " value "
-        << p.value;
-}
-
-namespace {
-
 struct ErrorCase {
     const char* name;
     std::string rows;  // after the header
@@ -144,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"CodeOfTransmitter", "4,R27,9,,,,,,\n1,K52/K54,9,,,,,,\n2,R27,9,,,,,,\n",
                               {4, 3, R::CodeOfTransmitter, 4}},
                     ErrorCase{"CodeOfAckTransmitter", "1,K52/K54,77,,,,,,\n", {2, 3, R::CodeOfAckTransmitter, 3}},
-                    ErrorCase{"TooFewFields", "1,R27,1,,,,,\n", {2, 9, R::FieldCount, 8}},
-                    ErrorCase{"TooManyFields", "1,R27,1,,,,,,,\n", {2, 10, R::FieldCount, 10}},
+                    ErrorCase{"TooFewFields", "1,R27,1,,,,,\n", {2, 9, R::FieldCount, 8, "9"}},
+                    ErrorCase{"TooManyFields", "1,R27,1,,,,,,,\n", {2, 10, R::FieldCount, 10, "9"}},
                     ErrorCase{"QuoteNotClosed", "1,\"R27,1,,,,,,\n", {2, 2, R::QuoteNotClosed}},
                     ErrorCase{"ZeroByte", std::string("1,R27,1,,,,,,\n2,R27\0,2,,,,,,\n", 29),
-                              {3, 1, R::NotText}}),
+                              {3, 0, R::NotText}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The header names the columns in any order, and columns are counted as they stand in the file.

@@ -43,9 +43,9 @@ void ExpectTableRows(const Row& (*table)(int), const std::set<std::size_t>& empt
 
 TEST(WexlangTables, ReservedRowEmptyAndShownRowsComplete)
 {
-    ExpectTableRows<26>(&Menu);
+    ExpectTableRows<33>(&Menu);
     ExpectTableRows<123>(&Main);
-    ExpectTableRows<9>(&Night);
+    ExpectTableRows<10>(&Night);
     ExpectTableRows<12>(&Settings);
     ExpectTableRows<7>(&Notes);
     ExpectTableRows<4>(&Clock);
@@ -86,12 +86,12 @@ TEST(WexlangTables, TextsKeepTheirBlanksAndAccents)
         {Menu(English).TimeZL, "Set Date and &Time"},
         {Menu(French).SortByFloorRoomBed, "Trier la liste par Etage/Chambre/Lit"},
         {Editors(English).EditTransmitterCaption, "Edit transmitter No  "},
-        {Editors(French).CodeLabel, "ID émetteur  (décimal) :"},
+        {Editors(French).CodeLabel, "ID émetteur  (&décimal) :"},
         {Editors(German).DuplicateAckTransmitter, "Quittiersender "},
         {Night(French).To, " à "},
         {Settings(German).TypeN, "Zorvalink Typ:"},
         {Settings(English).AbanButton, "&Quit"},
-        {Notes(German).UserLabel3, "Feld 3"},
+        {Notes(German).UserLabel3, "Feld &3"},
         {Notes(French).Characters, " caractères"},
         {Clock(English).Caption, "Set Zorvalink Date and Time ?"},
         {FileDialogs(German).OverwriteQuestion, "Diese Datei besteht schon... überschreiben"},

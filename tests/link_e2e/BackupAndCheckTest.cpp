@@ -80,8 +80,8 @@ TEST_F(BackupAndCheck, AnEntryStoredWrongIsNamedAndTheProgrammingNotConfirmed) {
 
     const int sent = VariedImage(Numbering::FloorRoom).Transmitter(1).IDCode;
     EXPECT_EQ(result.code, 4) << result.errors;
-    EXPECT_EQ(result.output,
-              "Transmitters[1].IDCode: " + std::to_string(sent) + " -> " + std::to_string(sent ^ 1) + "\n");
+    EXPECT_EQ(result.output, "Transmitters[1].IDCode: " + std::to_string(sent) + " -> " + std::to_string(sent ^ 1) +
+                                 " (K52/K54 " + std::to_string(sent) + " -> K52/K54 " + std::to_string(sent ^ 1) + ")\n");
     EXPECT_THAT(result.errors, HasSubstr(Printed(lang::Backup(lang::English).NotConfirmed)));
     EXPECT_THAT(result.errors, Not(HasSubstr(lang::Serial(lang::English).ProgrammingDone + 1)));
 }

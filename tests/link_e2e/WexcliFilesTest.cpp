@@ -41,7 +41,7 @@ TEST_F(WexcliFiles, DiffPrintsEachDifferenceAndExitsFourWhenThereAreAny) {
     EXPECT_EQ(oneTransmitter.code, 4);
     EXPECT_EQ(oneTransmitter.output, "Transmitters[7].Room: 7 -> 99\n");
     EXPECT_EQ(oneParameter.code, 4);
-    EXPECT_EQ(oneParameter.output, "RelayMode: 38 -> 2\n");
+    EXPECT_EQ(oneParameter.output, "RelayMode: 38 -> 2 (38 -> Assistance)\n");
     EXPECT_EQ(missing.code, 3);
     EXPECT_THAT(missing.errors, testing::HasSubstr("missing.wex"));
 }

@@ -74,7 +74,7 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     EXPECT_EQ(loaded, ProgramSettings{});
     EXPECT_EQ(loaded.Lang, 3);
     EXPECT_EQ(loaded.QuitIDs, 32);
-    EXPECT_EQ(loaded.GridWid[4], 37);
+    EXPECT_EQ(loaded.GridWid[4], 78);
 }
 
 TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
@@ -93,7 +93,7 @@ TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
         {"Config", "GridWid5", "151", "30"},
         {"Config", "GridWid5", "150", "150"},
         {"Config", "GridWid1", "30", "30"},
-        {"Config", "GridWid2", "wide", "70"},
+        {"Config", "GridWid2", "wide", "89"},
         {"Config", "CablePort", "7", "0"},
         {"Config", "CablePort", "4", "4"},
         {"Config", "ModemPort", "-1", "0"},
@@ -144,8 +144,8 @@ TEST_F(SettingsFile, FreshFileHoldsTheKeysInTheirOrderInANewFolder) {
     for (std::size_t blank; (blank = lines.find("\n\n")) != std::string::npos;) lines.erase(blank, 1);
     EXPECT_EQ(lines,
               "[Config]\nDatUS=0\nModemTyp=0\nVersion=V5.1\nLang=3\nSlaves=32\nTXs=500\nTypeZL=4\nQuitIDs=32\n"
-              "CablePort=0\nModemPort=0\nGridWid1=50\nGridWid2=70\nGridWid3=65\nGridWid4=65\nGridWid5=37\n"
-              "GridWid6=70\nAccessCode=47\n"
+              "CablePort=0\nModemPort=0\nGridWid1=89\nGridWid2=89\nGridWid3=84\nGridWid4=72\nGridWid5=78\n"
+              "GridWid6=76\nAccessCode=47\n"
               "[Utilis]\nStr1=\nStr2=\nStr3=\nFntN1=Arial\nFntN2=Arial\nFntN3=Arial\nFntS1=11\nFntS2=10\nFntS3=10\n"
               "[Setups]\nLast1=\nLast2=\nLastOpenSavePath=\n"
               "[Programming]\nBackup=1\nCheck=1\n");

@@ -190,6 +190,65 @@ TEST(TableOps, InsertOpensAnEmptyRow) {
     }
 }
 
+// With 300 rows shown, an insert moves only the shown rows: the entry at row 300 gives its place,
+// and the entries beyond stay where they are.
+TEST(TableOps, InsertWithinTheShownRows) {
+    const struct {
+        const char* name;
+        int row;
+        RowMap mark;
+    } cases[] = {
+        {"at 2", 2, [](int k) { return k < 2 || k > 300 ? k : k == 2 ? 0 : k - 1; }},
+        {"at 300 just empties it", 300, [](int k) { return k == 300 ? 0 : k; }},
+        {"row 301 is ignored", 301, Unchanged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TIOBuffer image = MarkedTable();
+        InsertTransmitter(image, c.row, 300);
+        ExpectRows(image, c.mark);
+    }
+}
+
+// A 500-transmitter site opened with 300 rows shown: row 300 being empty is not enough when the
+// whole table would move, and no used entry may leave the shown rows or the table.
+TEST(TableOps, CanInsertOnlyWhereNoUsedEntryIsPushedOut) {
+    TIOBuffer site = MarkedTable();
+    site.Transmitter(300).Clear();
+    TIOBuffer full = MarkedTable();
+    TIOBuffer roomy = MarkedTable();
+    roomy.Transmitter(500).Clear();
+    const struct {
+        const char* name;
+        const TIOBuffer& image;
+        int row;
+        int lastRow;
+        bool allowed;
+    } cases[] = {
+        {"300 shown, row 300 empty, 500 used", site, 12, 300, true},
+        {"300 shown, at the last shown row", site, 300, 300, true},
+        {"300 shown, below the shown rows", site, 301, 300, false},
+        {"300 shown, row 300 used", roomy, 12, 300, false},
+        {"500 shown, entry 500 used", full, 12, 500, false},
+        {"500 shown, entry 500 empty", roomy, 12, 500, true},
+        {"500 shown, at row 500 used", full, 500, 500, false},
+        {"row 0", roomy, 0, 500, false},
+        {"no row shown", roomy, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CanInsert(c.image, c.row, c.lastRow), c.allowed);
+        if (!c.allowed) continue;
+        TIOBuffer image = c.image;
+        InsertTransmitter(image, c.row, c.lastRow);
+        const auto used = [](const TIOBuffer& t, int from, int to) {
+            return std::count_if(t.Transmitters.begin() + from - 1, t.Transmitters.begin() + to, [](const auto& e) { return e.Used(); });
+        };
+        EXPECT_EQ(used(image, 1, c.lastRow), used(c.image, 1, c.lastRow));
+        EXPECT_EQ(used(image, 1, kTransmitterCount), used(c.image, 1, kTransmitterCount));
+    }
+}
+
 TEST(TableOps, MoveTakesOutAndPutsBack) {
     const struct {
         const char* name;

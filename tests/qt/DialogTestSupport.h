@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,20 @@ protected:
 };
 
 // Sends the characters as key presses, as if typed.
+// The letter that the first single '&' of a caption marks, lower-cased; none when it has none.
+inline QChar Mnemonic(const QString& text) {
+    for (qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size(); at = text.indexOf('&', at + 2))
+        if (text[at + 1] != '&') return text[at + 1].toLower();
+    return {};
+}
+
+// Shows `window` as the active one, as the keys of the user reach it.
+inline void ShowActive(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
 inline void TypeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));

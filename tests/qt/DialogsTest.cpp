@@ -335,14 +335,14 @@ TEST_F(SmallDialogs, TextsComeFromTheChosenLanguage) {
     Configuration config;
     const TNightForm night(nullptr, config, lang::German);
     EXPECT_EQ(night.windowTitle(), "Umleitung bei Nacht");
-    EXPECT_EQ(night.FromTimeLabel->text(), "Anfang der Nacht :");
-    EXPECT_EQ(night.ToTimeLabel->text(), "Ende der Nacht :");
+    EXPECT_EQ(night.FromTimeLabel->text(), "&Anfang der Nacht :");
+    EXPECT_EQ(night.ToTimeLabel->text(), "Ende der &Nacht :");
     EXPECT_EQ(night.NightOK->text(), "&OK");
     EXPECT_EQ(night.NightCancel->text(), "&Ende");
 
     const TUserForm notes(nullptr, config, lang::German, {});
     EXPECT_EQ(notes.windowTitle(), "Projekt");
-    EXPECT_EQ(notes.UserLabel3->text(), "Feld 3");
+    EXPECT_EQ(notes.UserLabel3->text(), "Feld &3");
     EXPECT_EQ(notes.AbanButton->text(), "&Ende");
 
     const TTimeForm clock(nullptr, lang::French);

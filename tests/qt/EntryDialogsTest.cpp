@@ -205,7 +205,7 @@ TEST_F(EntryDialogTest, LocationAndPagingGroupAreStoredPacked) {
     auto form = Edit(3);
     EXPECT_EQ(form->BedEdit->value(), 7);
     EXPECT_EQ(form->PagerEdit->value(), 12);
-    EXPECT_EQ(form->FloorLabel->text(), "Floor:");
+    EXPECT_EQ(form->FloorLabel->text(), "&Floor:");
     EXPECT_TRUE(form->RoomEdit->isVisibleTo(form.get()));
     form->BedEdit->setValue(4);
     form->PagerEdit->setValue(24);
@@ -231,7 +231,7 @@ TEST_F(EntryDialogTest, ExtendedNumberIsTypedUpperCaseAndStoredWithZeros) {
         EXPECT_TRUE(form->EditNumZ->isVisibleTo(form.get()));
         EXPECT_FALSE(form->FloorEdit->isVisibleTo(form.get()));
         EXPECT_FALSE(form->RoomEdit->isVisibleTo(form.get()));
-        EXPECT_EQ(form->FloorLabel->text(), "Number:");
+        EXPECT_EQ(form->FloorLabel->text(), "&Number:");
         EXPECT_EQ(form->RoomLabel->text(), "");
         form->EditNumZ->selectAll();
         TypeText(form->EditNumZ, c.typed);

@@ -27,7 +27,7 @@ TEST_P(EveryGrid, StartsWithItsColumnWidths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, EveryGrid,
-                         ::testing::Values(GridCase{"TXGrid", 45, {50, 70, 65, 65, 37, 70}},
+                         ::testing::Values(GridCase{"TXGrid", 45, {89, 89, 84, 72, 78, 76}},
                                            GridCase{"QuittanceGrid", 45, {389}}, GridCase{"SlaveGrid", 40, {530}}));
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(MainFormBackupTest, ProgrammingLeavesABackupOfTheControllerAndChecksIt) {
 
     prompter.fileNames = {backup};
     form->OpenBackup->trigger();
-    ASSERT_EQ(prompter.Kinds(), QStringList({"okcancel", "open"}));
+    ASSERT_EQ(prompter.Kinds(), QStringList({"okcancel", "backup"}));
     EXPECT_EQ(prompter.asked[1].title, QDir::toNativeSeparators(Folder()));
     EXPECT_EQ(form->FileValueLabel->text(), kept.back());
     EXPECT_EQ(form->OpenBackup->text(), texts.OpenBackup);

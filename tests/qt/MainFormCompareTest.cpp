@@ -87,7 +87,7 @@ TEST_F(MainFormCompareTest, CompareListsTheDifferencesByPageAndLabel) {
     ASSERT_EQ(prompter.Kinds(), QStringList({"compare", "differences", "compare", "information"}))
         << prompter.asked[1].message.toStdString();
     EXPECT_EQ(prompter.asked[1].message,
-              "Transmitters, entry 12: Room - -> 5\nPager Settings, Beep Code ESPA Help: 7 -> 99");
+              "Transmitters, entry 12: Room - -> 5\nPager Settings, Beep Code ESPA Help: 7 -> Disabled");
     EXPECT_EQ(prompter.asked[3].message, lang::Compare(lang::English).NoDifferences);
     EXPECT_TRUE(Image() == before);
     EXPECT_FALSE(form->Model().IsModified());

@@ -88,8 +88,13 @@ public:
     std::optional<QString> OpenFileName(int, const QString& folder) override { return FileName("open", folder); }
     std::optional<QString> SaveFileName(int, const QString& folder) override { return FileName("save", folder); }
     std::optional<QString> OtherFileName(OtherFile kind, int, const QString& folder) override {
-        return FileName(kind == OtherFile::Compare ? "compare" : kind == OtherFile::CsvImport ? "csvopen" : "csvsave",
-                        folder);
+        switch (kind) {
+        case OtherFile::Compare: return FileName("compare", folder);
+        case OtherFile::CsvImport: return FileName("csvopen", folder);
+        case OtherFile::CsvExport: return FileName("csvsave", folder);
+        case OtherFile::Backup: return FileName("backup", folder);
+        }
+        return std::nullopt;
     }
     std::optional<QString> ReportFileName(int, const QString& folder, const QString& suggested) override {
         suggestedNames << suggested;

@@ -73,15 +73,24 @@ TEST_F(MainFormZlsimTest, TransmittersBeyondTheConfiguredCountAreAnnouncedThenLe
     EXPECT_NE(held.Transmitter(400).IDCode, 4321);
 }
 
-TEST_F(MainFormZlsimTest, AReadStartsAFreshHistory) {
+// An accidental read is taken back like any other change: one step gives back the configuration
+// it replaced, and the steps before it stay.
+TEST_F(MainFormZlsimTest, AReadIsOneStepThatGivesTheConfigurationBack) {
     StartOnSimulator();
     form->Model().Change("Note", [](TIOBuffer& image) { image.UserField1.Assign("before the read"); });
-    ASSERT_TRUE(form->Undo->isEnabled());
+    const TIOBuffer before = Image();
     prompter.answers = {true, false};  // read: OK; save the note first: no
     form->ReadZL->trigger();
     ASSERT_TRUE(MessPanelShows(serial.ReadingDone));
-    EXPECT_FALSE(form->Undo->isEnabled());
-    EXPECT_FALSE(form->Redo->isEnabled());
+    const TIOBuffer read = Image();
+    ASSERT_NE(EncodeImage(read), EncodeImage(before));
+    EXPECT_EQ(form->Undo->text(), "&Undo: Read Zorvalink");
+
+    form->Undo->trigger();
+    EXPECT_EQ(EncodeImage(Image()), EncodeImage(before));
+    EXPECT_EQ(form->Undo->text(), "&Undo: Note");
+    form->Redo->trigger();
+    EXPECT_EQ(EncodeImage(Image()), EncodeImage(read));
 }
 
 // The bar beside the panels shows while an exchange runs; the panels keep their texts and marks.
@@ -110,8 +119,9 @@ TEST_F(MainFormZlsimTest, TheProgressBarShowsOnlyWhileAnExchangeRuns) {
         }));
         EXPECT_GT(highest, 0) << command->objectName().toStdString();
         EXPECT_FALSE(undoable);
-        // The note went into the image the read then filled; the programming sent it as it was.
-        EXPECT_EQ(form->Undo->isEnabled(), command == form->WriteZL);
+        // The note went into the image the read then filled, so the read alone is a step; the
+        // programming sent the note as it was.
+        EXPECT_EQ(form->Undo->text(), command == form->WriteZL ? "&Undo: Note" : "&Undo: Read Zorvalink");
         EXPECT_LE(highest, bar.maximum());
         EXPECT_TRUE(bar.isHidden());
         EXPECT_TRUE(form->CableComPanel->text().startsWith("|||||"));

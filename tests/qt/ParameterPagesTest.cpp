@@ -553,7 +553,8 @@ TEST_F(ParameterPagesTest, TheTabKeyGoesDownOneColumnThenTheOther) {
         {"QuitBut", "CodeCombo"},
         {"CodeCombo", "RelCombo"},
         {"AssistanceFireAndPriorityCombo", "TrackingFuncCombo"},
-        {"ByNightCombo", "IdZLEdit"},
+        {"ByNightCombo", "NightTimePanel"},  // the panel opens the night times, like a button
+        {"NightTimePanel", "IdZLEdit"},
         {"POCSAGAddressDigitProgrammableSpinEdit", "RSFilterNbDCriterionSpinEdit"},
     };
     // The next widget the tab key stops at: not a part of the control itself, nor a label.

@@ -38,7 +38,7 @@ TEST_F(SettingsDialog, OpensCaptionedInTheCurrentLanguageWithTheSettings) {
     EXPECT_EQ(form.DateUSCheck->text(), "Dates format US");
     EXPECT_EQ(form.AbanButton->text(), "&Abandonner");
     EXPECT_EQ(form.TypeN->text(), "Type de Zorvalink :");
-    EXPECT_EQ(form.NbrOfTxLabel->text(), "Nombre d'émetteurs :");
+    EXPECT_EQ(form.NbrOfTxLabel->text(), "&Nombre d'émetteurs :");
     EXPECT_EQ(form.GroupProgramming->title(), "Programmation");
     EXPECT_EQ(form.BackupCheck->text(), "Sauvegarder le Zorvalink avant de le programmer");
     EXPECT_EQ(form.VerifyCheck->text(), "Vérifier le Zorvalink après la programmation");

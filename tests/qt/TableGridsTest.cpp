@@ -282,7 +282,7 @@ TEST_F(TableGridsTest, ColumnWidthsComeFromTheSettingsAndAlignSetsThem) {
     const TableGrid* grid = Tx().TXGrid;
     EXPECT_EQ(grid->verticalHeader()->width(), 45);
     EXPECT_EQ(QList<int>({grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2), grid->columnWidth(5)}),
-              QList<int>({30, 30, 90, 70}));
+              QList<int>({30, 30, 90, 76}));
     ASSERT_EQ(grid->width(), 555);
     Tx().ColSizePopup->trigger();
     const std::array<int, 6> aligned{97, 97, 54, 78, 78, 78};

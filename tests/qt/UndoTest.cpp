@@ -165,7 +165,7 @@ TEST_P(UndoMenuTest, StandsBetweenFileAndProgrammingWithItsOwnLetters) {
 INSTANTIATE_TEST_SUITE_P(
     UndoLanguages, UndoMenuTest,
     ::testing::Values(
-        MenuLanguage{"[Config]\nLang=0\n", "&Edition", "&Annuler", "&Annuler : Projet", "&Rétablir : Projet"},
+        MenuLanguage{"[Config]\nLang=0\n", "E&dition", "&Annuler", "&Annuler : Projet", "&Rétablir : Projet"},
         MenuLanguage{"[Config]\nLang=1\n", "&Bearbeiten", "&Rückgängig", "&Rückgängig: Projekt",
                      "&Wiederholen: Projekt"},
         MenuLanguage{"[Config]\nLang=3\n", "&Edit", "&Undo", "&Undo: Project", "&Redo: Project"}));

@@ -174,15 +174,15 @@ TEST_F(WalkthroughTest, ReadEditSavePrintReopenProgramVerifySetTheClockAndClose)
     EXPECT_EQ(grid->model()->index(20, 0).data().toString(), "4321");
     // In record order; the DECT filter's bounds bring two of its fields down with the choice.
     const QStringList edits = {
-        "RS232Function: 0 -> 8",
-        "Transmitters[3].PagerBed: 30 -> 120",
+        "RS232Function: 0 -> 8 (None -> DECT)",
+        "Transmitters[3].PagerBed: 30 -> 120 (Bed 0, Paging Gr. 3 -> Bed 0, Paging Gr. 12)",
         "Transmitters[3].ExtNumber: 1003 -> 1103",
-        QString("Transmitters[21].IDCode: -1 -> %1").arg(EncodeIDCode(kTypeFire, 4321)),
-        "Transmitters[21].Floor: 255 -> 0",
-        "Transmitters[21].Room: 255 -> 0",
-        "Transmitters[21].PagerBed: 255 -> 70",
+        QString("Transmitters[21].IDCode: -1 -> %1 (- -> Fire 4321)").arg(EncodeIDCode(kTypeFire, 4321)),
+        "Transmitters[21].Floor: 255 -> 0 (- -> 0)",
+        "Transmitters[21].Room: 255 -> 0 (- -> 0)",
+        "Transmitters[21].PagerBed: 255 -> 70 (Bed -, Paging Gr. - -> Bed 0, Paging Gr. 7)",
         "Transmitters[21].ExtNumber:      -> 0421",
-        "RelayMode: 0 -> 1",
+        "RelayMode: 0 -> 1 (General -> Fire)",
         "RSFilterNbDCriterion: 7 -> 9",
         "RSFilterNbSAFloor: 3 -> 1",
         "RSFilterNbDBed: 3 -> 1",

@@ -7,62 +7,31 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "files/Wexfile.h"
 #include "lang/Wexlang.h"
+#include "model/Settings.h"
 #include "report/Wexprint.h"
+#include "report/qt/ReportPainter.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullReportImage.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/PdfWords.h"
 
 namespace wex::report {
 namespace {
 
-constexpr double kPointsPerMm = 72 / 25.4;
 constexpr double kToleranceMm = 0.1;
 
-struct CliResult {
-    int code = -1;
-    QString errors;
-};
+using test::CliResult;
+using test::PdfPages;
+using test::PdfWords;
+using test::Word;
 
-CliResult RunWexcli(const QStringList& args) {
-    QProcess cli;
-    cli.start(WEXCLI_PATH, args);
-    if (!cli.waitForFinished(60'000)) return {};
-    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, QString::fromUtf8(cli.readAllStandardError())};
-}
-
-struct Word {
-    QString text;
-    double x = 0, y = 0;  // top-left corner in millimetres
-    double right = 0;
-};
-using PdfPages = std::vector<std::vector<Word>>;
-
-// The words of each page with their boxes, as pdftotext finds them.
-PdfPages PdfWords(const QString& pdf) {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: run scripts/install-deps";
-    QProcess process;
-    process.start(pdftotext, {"-bbox", pdf, "-"});
-    EXPECT_TRUE(process.waitForFinished(60'000));
-    QXmlStreamReader xml(process.readAllStandardOutput());
-    PdfPages pages;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"page") pages.emplace_back();
-        if (xml.name() != u"word" || pages.empty()) continue;
-        const auto mm = [&xml](const char* attribute) { return xml.attributes().value(attribute).toDouble() / kPointsPerMm; };
-        const double x = mm("xMin"), y = mm("yMin"), right = mm("xMax");
-        pages.back().push_back({xml.readElementText(), x, y, right});
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return pages;
-}
+CliResult RunWexcli(const QStringList& args) { return test::RunProgram(WEXCLI_PATH, args); }
 
 qsizetype VisibleCharacters(const QString& text) {
     return std::ranges::count_if(text, [](QChar c) { return !c.isSpace(); });
@@ -105,6 +74,8 @@ void ExpectSameTexts(const std::vector<Page>& expected, const PdfPages& actual, 
 
 class PrintCommand : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { test::EnsureGuiApplication(); }
+
     QString File(const QString& name) const { return dir_.filePath(name); }
 
     // A saved configuration, and the image as loading it gives.
@@ -116,6 +87,26 @@ protected:
         EXPECT_TRUE(files.SaveConfigFileAs(File(name).toStdString()).Ok());
         EXPECT_TRUE(files.LoadConfigFile(File(name).toStdString()).Ok());
         return config.image;
+    }
+
+    // The report the window prints for `settings`, with wexcli's print date left aside.
+    static Report Expected(const TIOBuffer& image, const ProgramSettings& settings, const std::string& fileName) {
+        ReportContext context;
+        context.fileName = fileName;
+        context.now = Now();
+        context.wexVersion = WEX_VERSION;
+        context.metrics = &PaintedMetrics();
+        return BuildReport(image, settings, context);
+    }
+
+    // A field of the PDF's document information, as pdfinfo reads it.
+    static QString PdfInfo(const QString& pdf, const QString& field) {
+        QProcess process;
+        process.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+            if (line.startsWith(field + ":")) return line.mid(field.size() + 1).trimmed();
+        return {};
     }
 
     QStringList FilesInFolder() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -137,9 +128,64 @@ TEST_F(PrintCommand, PdfShowsEveryTextAtItsMillimetresInEachLanguage) {
 
         ProgramSettings settings;
         settings.Lang = c.lang;
-        const std::vector<Page> expected = BuildReport(image, settings, "Full.WEX", Now());
-        ExpectSameTexts(expected, PdfWords(pdf), Place{156, 11});  // the print date is wexcli's own
+        ExpectSameTexts(Expected(image, settings, "Full.WEX").pages, PdfWords(pdf), Place{156, 11});
+        EXPECT_EQ(PdfInfo(pdf, "Title"), "full.wex");
+        EXPECT_EQ(PdfInfo(pdf, "Creator"), "Wex " WEX_VERSION);
     }
+}
+
+// What the window prints for its settings: those of a settings file, and the options over them.
+TEST_F(PrintCommand, SettingsFileAndOptionsChooseWhatIsPrinted) {
+    TIOBuffer image = test::FullReportImage(0);
+    image.ExtNumbering = 0;  // as a Zorvalink 3 shows it
+    image = SaveConfiguration(image, "site.wex");
+    ProgramSettings saved;
+    saved.Lang = lang::German;
+    saved.TypeZL = 3;
+    saved.TXs = 300;
+    saved.Slaves = 16;
+    saved.DatUS = true;
+    saved.Str = {"Résidence Les Tilleuls", "Aile B", ""};
+    saved.FntS = {16, 12, 10};
+    const std::string ini = File("WEX5.INI").toStdString();
+    ASSERT_EQ(SaveSettings(ini, saved), "");
+    const ProgramSettings loaded = LoadSettings(ini);
+
+    const struct {
+        const char* name;
+        QStringList options;
+        ProgramSettings settings;
+        std::vector<QString> shown, hidden;  // words of the PDF
+    } cases[] = {
+        {"type 3", {"--type", "3"}, [] { ProgramSettings s; s.Lang = lang::English; s.TypeZL = 3; return s; }(),
+         {"Relay"}, {"Tracking"}},
+        {"300 transmitters, 16 relay units", {"--txs", "300", "--slaves", "16"},
+         [] { ProgramSettings s; s.Lang = lang::English; s.TXs = 300; s.Slaves = 16; return s; }(),
+         {"programmed", "(P)"}, {"(Q)"}},
+        {"settings file", {"--settings", QString::fromStdString(ini)}, loaded, {"Résidence", "Aile", "Seite:"}, {"Tracking"}},
+        {"settings file and options", {"--settings", QString::fromStdString(ini), "--lang", "fr", "--type", "4"},
+         [&] { ProgramSettings s = loaded; s.Lang = lang::French; s.TypeZL = 4; return s; }(), {"Résidence", "Projet"},
+         {"Seite:"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = File("site.pdf");
+        ASSERT_EQ(RunWexcli(QStringList{"print", File("site.wex"), "--pdf", pdf} + c.options).code, 0);
+        const PdfPages words = PdfWords(pdf);
+        ExpectSameTexts(Expected(image, c.settings, "site.wex").pages, words, Place{156, 11});
+        const auto printed = [&](const QString& word) {
+            return std::ranges::any_of(words, [&](const std::vector<Word>& page) {
+                return std::ranges::any_of(page, [&](const Word& w) { return w.text == word; });
+            });
+        };
+        for (const QString& word : c.shown) EXPECT_TRUE(printed(word)) << word.toStdString();
+        for (const QString& word : c.hidden) EXPECT_FALSE(printed(word)) << word.toStdString();
+    }
+
+    const CliResult missing = RunWexcli({"print", File("site.wex"), "--pdf", File("x.pdf"), "--settings", File("none.ini")});
+    EXPECT_EQ(missing.code, 3);
+    EXPECT_TRUE(missing.errors.startsWith("wexcli: " + File("none.ini") + ": ")) << missing.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(File("x.pdf")));
 }
 
 TEST_F(PrintCommand, UnreadableFileGivesItsMessage) {
@@ -195,6 +241,10 @@ TEST_F(PrintCommand, BadArgumentsAreUsageErrors) {
         {"print", "a.wex", "--pdf", "out.pdf", "--lang", "it"},
         {"print", "a.wex", "b.wex", "--pdf", "out.pdf"},
         {"print", "a.wex", "--pdf"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--type", "5"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--txs", "400"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--slaves", "20"},
+        {"print", "a.wex", "--pdf", "out.pdf", "--settings"},
     };
     for (const QStringList& args : cases) EXPECT_EQ(RunWexcli(args).code, 2) << args.join(' ').toStdString();
 }

@@ -42,6 +42,29 @@ struct Printed {
         const std::optional<Text> text = At(n, x, y);
         return text ? text->text : "(none)";
     }
+    // The first text of page n that reads `shown`.
+    std::optional<Text> Find(int n, const std::string& shown) const {
+        for (const Text& text : Texts(n))
+            if (text.text == shown) return text;
+        return std::nullopt;
+    }
+    // Texts of page n on the line at y, left to right.
+    std::vector<Text> Row(int n, double y) const {
+        std::vector<Text> row;
+        for (const Text& text : Texts(n))
+            if (text.y == y) row.push_back(text);
+        std::sort(row.begin(), row.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+        return row;
+    }
+    // The headings of one half of a list page, left to right; the right half starts at its "Pos:".
+    std::vector<Text> ListHeadings(int n, bool rightHalf) const {
+        std::vector<Text> headings;
+        for (const Text& text : Texts(n))
+            if (text.y == 33 || text.y == 37) headings.push_back(text);
+        std::sort(headings.begin(), headings.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+        const auto second = std::find_if(headings.begin() + 1, headings.end(), [&](const Text& t) { return t.text == headings[0].text; });
+        return rightHalf ? std::vector<Text>(second, headings.end()) : std::vector<Text>(headings.begin(), second);
+    }
     // Texts of page n in the column at x, top down.
     std::vector<Text> Column(int n, double x) const {
         std::vector<Text> column;
@@ -57,7 +80,11 @@ protected:
     Report() { image.ResetImage(lang::English); }
 
     Printed Print(const std::string& fileName = "", int ackTransmitters = kQuitTransmitterCount) const {
-        return {BuildReport(image, settings, fileName, kPrinted, ackTransmitters)};
+        ReportContext context;
+        context.fileName = fileName;
+        context.now = kPrinted;
+        context.ackTransmitters = ackTransmitters;
+        return {BuildReport(image, settings, context).pages};
     }
 
     // Entries 1..n in use, entry k with K52 code k.
@@ -81,7 +108,7 @@ TEST_F(Report, ListPagesHoldAHundredEntriesEach) {
         ASSERT_EQ(printed.pages.size(), c.pages) << c.used;
         for (int n = 3; n <= static_cast<int>(c.pages); ++n) {
             EXPECT_EQ(printed.TextAt(n, 25, 25), "Transmitters list") << c.used << " page " << n;
-            EXPECT_EQ(printed.TextAt(n, 171, 26), "Page: " + std::to_string(n)) << c.used;
+            EXPECT_EQ(printed.TextAt(n, 171, 26), "Page: " + std::to_string(n) + " / " + std::to_string(c.pages)) << c.used;
         }
     }
 }
@@ -139,15 +166,24 @@ TEST_F(Report, AcknowledgementColumnHasOneRowPerEntryTheControllerTakes) {
     } cases[] = {{5, 5}, {32, 32}};
     for (const auto& c : cases) {
         const Printed printed = Print("", c.entries);
-        const std::vector<Text> numbers = printed.Column(1, 143), codes = printed.Column(1, 151);
-        ASSERT_EQ(numbers.size(), c.rows + 1) << c.entries;  // with the heading
-        ASSERT_EQ(codes.size(), c.rows) << c.entries;
+        const std::vector<Text> numbers = printed.Column(1, 143), codes = printed.Column(1, 151),
+                                switches = printed.Column(1, 161);
+        ASSERT_EQ(numbers.size(), c.rows + 2) << c.entries;  // with the title and the heading
+        ASSERT_EQ(codes.size(), c.rows + 1) << c.entries;
+        EXPECT_EQ(numbers[1].text, "Pos:");
+        EXPECT_EQ(codes[0].text, "Code:");
         EXPECT_EQ(numbers.back().text, std::to_string(c.rows));
         EXPECT_EQ(numbers.back().y, 66 + 4 * static_cast<double>(c.rows));
-        EXPECT_EQ(codes[0].text, "22");
-        EXPECT_EQ(codes[1].text, "---");
+        EXPECT_EQ(codes[1].text, "22");
+        EXPECT_EQ(codes[2].text, "---");
+        // The switch notation beside each code in use: 22 is 211 in base 3.
+        ASSERT_EQ(switches.size(), c.rows > 5 ? 3u : 2u) << c.entries;
+        EXPECT_EQ(switches[0].text, "Switches:");
+        EXPECT_EQ(switches[1].text, "H3L12");
+        EXPECT_EQ(switches[1].y, 70);
         if (c.rows > 5) {
-            EXPECT_EQ(codes[5].text, "6560");
+            EXPECT_EQ(codes[6].text, "6560");
+            EXPECT_EQ(switches[2].text, "H12345678");
         }
     }
     image.TeleQuitEnabled = 0;
@@ -227,32 +263,46 @@ TEST_F(Report, ListColumnsFollowTheNumberingMode) {
     const struct {
         int numberingMode;
         int extNumbering;
-        std::vector<const char*> headings;  // x 63, 73, 83, 93
-        std::vector<const char*> cells;
-        const char* unsetFloor;  // x 63 of the entry without floor, room and bed
+        std::vector<std::string> headings;  // left to right
+        std::vector<std::string> cells;     // of entry 1 under each heading
+        const char* unsetFloor;             // under the fifth heading for the entry without floor, room and bed
     } cases[] = {
-        {1, 1, {"Floor:", "Room:", "Bed:", "Pag:"}, {"3", "12", "7", "15"}, "(none)"},
-        {0, 1, {"No:", "Pag:", "(none)", "(none)"}, {"A12b", "15", "(none)", "(none)"}, "    "},
-        {0, 0, {"No:", "Pag:", "(none)", "(none)"}, {"3", "15", "(none)", "(none)"}, "(none)"},
+        {1, 1, {"Pos:", "Type:", "Code:", "Switches:", "Floor:", "Room:", "Bed:", "Pag:"},
+         {"1", "Fire", "40", "L1234", "3", "12", "7", "15"}, "(none)"},
+        {0, 1, {"Pos:", "Type:", "Code:", "Switches:", "No:", "Pag:"}, {"1", "Fire", "40", "L1234", "A12b", "15"}, "    "},
+        {0, 0, {"Pos:", "Type:", "Code:", "Switches:", "No:", "Pag:"}, {"1", "Fire", "40", "L1234", "3", "15"}, "(none)"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.numberingMode << ", ext " << c.extNumbering);
         image.NumberingMode = static_cast<std::uint8_t>(c.numberingMode);
         image.ExtNumbering = static_cast<std::uint8_t>(c.extNumbering);
         const Printed printed = Print();
-        const double xs[] = {63, 73, 83, 93};
-        for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(printed.TextAt(3, xs[i], 37), c.headings[i]) << c.numberingMode << c.extNumbering << i;
-            EXPECT_EQ(printed.TextAt(3, xs[i] + 85, 37), c.headings[i]) << c.numberingMode << c.extNumbering << i;
-            EXPECT_EQ(printed.TextAt(3, xs[i], 44), c.cells[i]) << c.numberingMode << c.extNumbering << i;
-            EXPECT_EQ(printed.TextAt(3, xs[i], 48), i == 0 ? c.unsetFloor : "(none)")
-                << c.numberingMode << c.extNumbering << i;
+        const std::vector<Text> left = printed.ListHeadings(3, false), right = printed.ListHeadings(3, true);
+        std::vector<std::string> shown, cells;
+        for (const Text& heading : left) {
+            shown.push_back(heading.text);
+            cells.push_back(printed.TextAt(3, heading.x, 44));
         }
-        EXPECT_EQ(printed.TextAt(3, 36, 44), "Fire");
-        EXPECT_EQ(printed.TextAt(3, 52, 44), "40");
+        EXPECT_EQ(shown, c.headings);
+        EXPECT_EQ(cells, c.cells);
+        // The right half is the left one moved over, by 85 mm where the half leaves room.
+        ASSERT_EQ(right.size(), left.size());
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            EXPECT_EQ(right[i].text, left[i].text);
+            EXPECT_EQ(right[i].y, left[i].y);
+            EXPECT_NEAR(right[i].x - left[i].x, right[0].x - left[0].x, 1e-9);
+        }
+        if (c.numberingMode == 0) {
+            EXPECT_EQ(right[0].x - left[0].x, 85);
+        }
+        EXPECT_EQ(printed.TextAt(3, left[4].x, 48), c.unsetFloor);
+        // The columns of the type, code and, for an eight-switch code only, its switch notation.
         EXPECT_EQ(printed.TextAt(3, 36, 48), "R27");
         EXPECT_EQ(printed.TextAt(3, 52, 48), "4095");
+        EXPECT_EQ(printed.TextAt(3, left[3].x, 48), "(none)");
         EXPECT_EQ(printed.TextAt(3, 36, 52), "???");
         EXPECT_EQ(printed.TextAt(3, 52, 52), "???");
+        EXPECT_EQ(printed.TextAt(3, left[3].x, 52), "(none)");
     }
 }
 
@@ -268,20 +318,26 @@ TEST_F(Report, RelayUnitsBeyondSixteenOnlyWhenTheControllerHasThem) {
     for (const auto& c : cases) {
         settings.Slaves = c.slaves;
         const Printed printed = Print();
-        const std::vector<Text> letters = printed.Column(2, 28), states = printed.Column(2, 36);
-        ASSERT_EQ(letters.size(), c.rows + 1) << c.slaves;  // with "Pos:"
-        ASSERT_EQ(states.size(), c.rows) << c.slaves;
-        EXPECT_EQ(letters[1].text, "A");
-        EXPECT_EQ(letters[1].y, 54);
-        EXPECT_EQ(states[0].text, "active");
-        EXPECT_EQ(states[1].text, "inactive");
-        EXPECT_EQ(states[2].text, "---");
-        EXPECT_EQ(states[3].text, "Non-existent");
+        // The states stand under their heading, right of the widest unit name.
+        const std::optional<Text> heading = printed.Find(2, "Status:");
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->y, 37);
+        const std::vector<Text> units = printed.Column(2, 28), states = printed.Column(2, heading->x);
+        ASSERT_EQ(units.size(), c.rows + 1) << c.slaves;  // with "Pos:"
+        ASSERT_EQ(states.size(), c.rows + 1) << c.slaves;
+        EXPECT_EQ(units[1].text, "1 (A)");
+        EXPECT_EQ(units[1].y, 54);
+        EXPECT_EQ(states[1].text, "active");
+        EXPECT_EQ(states[2].text, "inactive");
+        EXPECT_EQ(states[3].text, "---");
+        EXPECT_EQ(states[4].text, "Non-existent");
+        EXPECT_EQ(units[16].text, "16 (P)");
         if (c.rows == 32) {
-            EXPECT_EQ(letters[17].text, "Q");
-            EXPECT_EQ(letters[32].text, "f");
-            EXPECT_EQ(letters[32].y, 178);
-            EXPECT_EQ(states[31].text, "active");
+            EXPECT_EQ(units[17].text, "17 (Q)");
+            EXPECT_EQ(units[27].text, "27 (a)");
+            EXPECT_EQ(units[32].text, "32 (f)");
+            EXPECT_EQ(units[32].y, 178);
+            EXPECT_EQ(states[32].text, "active");
         }
     }
 }
@@ -295,9 +351,17 @@ TEST_F(Report, HeaderLinesAndNotesPrintOnlyWhenSet) {
     EXPECT_EQ(printed.At(1, 25, 13), (Text{25, 13, {"Times New Roman", 14}, "Résidence Les Tilleuls"}));
     EXPECT_EQ(printed.At(1, 25, 19), std::nullopt);
     EXPECT_EQ(printed.At(1, 25, 24), (Text{25, 24, {"Courier New", 8}, "Aile B"}));
-    EXPECT_EQ(printed.At(1, 28, 46), std::nullopt);
-    EXPECT_EQ(printed.At(1, 28, 50), (Text{28, 50, {"Arial", 9}, "Chambre étage"}));
-    EXPECT_EQ(printed.At(1, 28, 54), std::nullopt);
+    // The notes stand after their label, lined up.
+    EXPECT_EQ(printed.TextAt(1, 28, 46), "Notes:");
+    const std::vector<Text> notes = printed.Row(1, 50);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].text, "Chambre étage");
+    EXPECT_EQ(notes[0].font, (Font{"Arial", 9}));
+    EXPECT_GT(notes[0].x, 28 + StandardMetrics().Width({"Arial", 9}, "Notes:"));
+    EXPECT_EQ(printed.Row(1, 54).size(), 0u);
+
+    image.UserField2.Assign("");
+    EXPECT_EQ(Print().TextAt(1, 28, 46), "(none)");
 }
 
 TEST_F(Report, EveryPageHasTheFrameAndTitle) {
@@ -324,20 +388,24 @@ TEST_F(Report, TextsFollowTheInterfaceLanguage) {
     const struct {
         int lang;
         std::vector<std::string> page1;  // (28, 36), (28, 60), (143, 60), (120, 11), (120, 15), (128, 220), (128, 224), row 106
-        std::vector<std::string> others;  // (25, 25) of pages 2 and 3, page number of 3, slave A, list headings 28..73
+        std::vector<std::string> others;  // (25, 25) of pages 2 and 3, page number of 3, unit A, its state, state heading
+        std::vector<std::string> list;    // list headings of the left half
     } cases[] = {
         {lang::French,
          {"Projet", "Données générales", "Téléquittances", "Date d'impression:", "Fichier:", "Date de modification:",
           "Date de programmation:", "Oui"},
-         {"Relay Units", "Liste des transmetteurs", "Page: 3", "actif", "Pos:", "Type:", "Code:", "No:", "Pag:"}},
+         {"Relay Units", "Liste des transmetteurs", "Page: 3 / 3", "1 (A)", "actif", "Etat:"},
+         {"Pos:", "Type:", "Code:", "Codage:", "No:", "Pag:"}},
         {lang::German,
          {"Einsatz", "Allgemeine Daten", "Fernquittierungen", "Ausdruckdatum:", "Datei:", "Änderungsdatum:",
           "Programmierdatum:", "Ja"},
-         {"Relay Units", "Liste der Sender", "Seite: 3", "aktiv", "Pos:", "Typ:", "Code:", "Nr.:", "Pag:"}},
+         {"Relay Units", "Liste der Sender", "Seite: 3 / 3", "1 (A)", "aktiv", "Zustand:"},
+         {"Pos:", "Typ:", "Code:", "Kodierung:", "Nr.:", "Pag:"}},
         {lang::English,
          {"Project", "General Data", "Ack transmitter", "Date of print:", "File:", "Last modified:", "Last programmed:",
           "Yes"},
-         {"Relay Units", "Transmitters list", "Page: 3", "active", "Pos:", "Type:", "Code:", "No:", "Pag:"}},
+         {"Relay Units", "Transmitters list", "Page: 3 / 3", "1 (A)", "active", "Status:"},
+         {"Pos:", "Type:", "Code:", "Switches:", "No:", "Pag:"}},
     };
     for (const auto& c : cases) {
         settings.Lang = c.lang;
@@ -345,11 +413,16 @@ TEST_F(Report, TextsFollowTheInterfaceLanguage) {
         const std::vector<std::string> page1{p.TextAt(1, 28, 36),   p.TextAt(1, 28, 60),  p.TextAt(1, 143, 60),
                                              p.TextAt(1, 120, 11),  p.TextAt(1, 120, 15), p.TextAt(1, 128, 220),
                                              p.TextAt(1, 128, 224), p.TextAt(1, 98, 106)};
+        const std::vector<Text> unitA = p.Row(2, 54), stateHeadings = p.Row(2, 37);
+        ASSERT_GE(unitA.size(), 2u);
+        ASSERT_GE(stateHeadings.size(), 2u);
         const std::vector<std::string> others{p.TextAt(2, 25, 25), p.TextAt(3, 25, 25), p.TextAt(3, 171, 26),
-                                              p.TextAt(2, 36, 54), p.TextAt(3, 28, 37), p.TextAt(3, 36, 37),
-                                              p.TextAt(3, 52, 37), p.TextAt(3, 63, 37), p.TextAt(3, 73, 37)};
+                                              unitA[0].text,       unitA[1].text,       stateHeadings[1].text};
+        std::vector<std::string> list;
+        for (const Text& heading : p.ListHeadings(3, false)) list.push_back(heading.text);
         EXPECT_EQ(page1, c.page1) << c.lang;
         EXPECT_EQ(others, c.others) << c.lang;
+        EXPECT_EQ(list, c.list) << c.lang;
         EXPECT_EQ(p.TextAt(1, 28, 70), lang::Main(c.lang).ModeLabel) << c.lang;
         EXPECT_EQ(p.TextAt(1, 28, 86), "RS232:") << c.lang;
     }

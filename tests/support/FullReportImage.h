@@ -25,6 +25,7 @@ inline TIOBuffer FullReportImage(int numberingMode = 1) {
     for (std::size_t j = 0; j < kSlaveCount; ++j) image.Slaves[j] = j % 3 == 0 ? 1 : 3;
     image.UserField1.Assign("Residence Les Tilleuls");
     image.UserField2.Assign("Aile B, 2e etage");
+    image.RS232Function = 7;  // ESPA, which switches by night
     image.NightMode = 1;
     image.NightStart = EncodeTime(21, 30, 0);
     image.ModificationDate = EncodeDate(2025, 12, 24);

@@ -8,6 +8,7 @@
 #include "lang/Wexlang.h"
 #include "ui/pages/ParameterPage.h"
 #include "ui/pages/TableGrid.h"
+#include "widgets/GridKeys.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -50,6 +51,7 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
     QuittanceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QuiEditButton->setGeometry(474, 44, 88, 28);
     QuiDelButton->setGeometry(474, 80, 88, 28);
+    AckByAckTxLabel->setBuddy(TeleQCombo);
     connect(TeleQCombo, &QComboBox::activated, this, &AckPage::TeleQComboChange);
     connect(QuiEditButton, &QPushButton::clicked, this, &AckPage::QuiEditButtonClick);
     connect(QuiDelButton, &QPushButton::clicked, this, &AckPage::QuiDelButtonClick);
@@ -57,6 +59,7 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
     // A click or a key that moves to another row.
     connect(QuittanceGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AckPage::QuittanceGridClick);
+    new GridKeys(QuittanceGrid, {[this] { QuiEditButtonClick(); }, [this] { NewEntry(); }, [this] { QuiDelButtonClick(); }});
 }
 
 void AckPage::ApplyLanguage() {
@@ -102,6 +105,15 @@ void AckPage::QuiDelButtonClick() {
     // The step names the entry, as the deletion of a transmitter does.
     ChangeAndRedisplay(DeleteStep(texts.DuplicateAckTransmitter, row),
                        [row](TIOBuffer& image) { image.QuitTransmitters.at(static_cast<std::size_t>(row - 1)) = kEmptyCode; });
+}
+
+// As New on the transmitter page: a full table only selects its last row.
+void AckPage::NewEntry() {
+    if (!TeleQuitOn(config_.image)) return;
+    int row = 1;
+    while (row < kQuitTransmitterCount && Entry(config_.image, row) != kEmptyCode) ++row;
+    QuittanceGrid->SelectRow(row);
+    if (Entry(config_.image, row) == kEmptyCode) QuiEditButtonClick();
 }
 
 void AckPage::QuittanceGridClick() { QuiDelButton->setEnabled(TeleQuitOn(config_.image) && SelectedUsed()); }

@@ -32,6 +32,7 @@ public slots:
 
 private:
     bool SelectedUsed() const;
+    void NewEntry();  // the Insert key: the dialog for the first empty entry
 };
 
 }  // namespace wex

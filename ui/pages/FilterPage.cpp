@@ -1,23 +1,22 @@
 #include "ui/pages/FilterPage.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "dialogs/Wexnight.h"
 #include "lang/Wexlang.h"
 #include "widgets/Named.h"
+#include "widgets/PanelButton.h"
 
 namespace wex {
 namespace {
 
 constexpr int kPagingGroups = 24;
-constexpr int kPreviewRows = 2;
 constexpr int kNightPanelWidth = 170;
 
 QLabel* Panel(const char* name, QWidget* parent) {
@@ -109,13 +108,14 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
         {RSFilterPOSDisplayedLabel, RSFilterPOSDisplayedCombo},
     };
     for (int row = kFirstRow; const auto& [label, control] : left) AddRow(0, row++, label, control);
-    int row = kFirstRow;
-    for (const auto& [label, control] : right) AddRow(1, row++, label, control);
-    AddBox(1, row, kPreviewRows, FilterPreviewLabel);
+    for (int row = kFirstRow; const auto& [label, control] : right) AddRow(1, row++, label, control);
+    // Below both columns, so a growing preview moves no control; blanks counted in a fixed pitch.
+    AddWideBox(kFirstRow + static_cast<int>(std::size(left)), FilterPreviewLabel);
     OrderTabs();
     (new QVBoxLayout(FilterPreviewLabel))->addWidget(FilterPreviewValueLabel);
     FilterPreviewValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    NightTimePanel->installEventFilter(this);
+    FilterPreviewValueLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    new PanelButton(NightTimePanel, [this] { NightTimePanelClick(); });
 
 
     using T = lang::MainTexts;
@@ -204,6 +204,7 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
 void FilterPage::ApplyLanguage() {
     ParameterPage::ApplyLanguage();
     FilterPreviewLabel->setTitle(lang::Main(Lang()).FilterPreviewLabel);
+    NightTimePanel->setToolTip(QString::fromUtf8(lang::Night(Lang()).PanelHint));
 }
 
 void FilterPage::Display(const TIOBuffer& image) {
@@ -229,13 +230,6 @@ void FilterPage::NightTimePanelClick() {
     if (ByNightCombo->currentIndex() != 1) return;
     AskTime(this, context_.config, Lang(), context_.prompter);
     emit Changed();
-}
-
-bool FilterPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == NightTimePanel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        NightTimePanelClick();
-    return ParameterPage::eventFilter(watched, event);
 }
 
 }  // namespace wex

@@ -67,10 +67,6 @@ public:
 public slots:
     // Opens the night-time dialog while the night deviation is on.
     void NightTimePanelClick();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 };
 
 }  // namespace wex

@@ -12,10 +12,19 @@
 
 #include "lang/Wexlang.h"
 #include "widgets/ClampingSpinBox.h"
+#include "widgets/ListSteps.h"
 #include "widgets/Named.h"
 
 namespace wex {
 namespace {
+
+// A row of controls is named by its label through the first of them that takes the focus.
+QWidget* FirstFocusable(QWidget* control) {
+    if (control->focusPolicy() != Qt::NoFocus) return control;
+    for (QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (inner->focusPolicy() != Qt::NoFocus) return inner;
+    return control;
+}
 
 // The French labels of the pager settings page need nearly all of the window's width.
 constexpr int kColumnGap = 12;
@@ -101,14 +110,15 @@ QLabel* ParameterPage::Label(const char* name) {
 
 void ParameterPage::AddRow(int column, int row, QLabel* label, QWidget* control, Reach reach) {
     const int first = column * kColumnsPerSide;
-    if (label) grid_->addWidget(label, row, first);
+    if (label) {
+        grid_->addWidget(label, row, first);
+        label->setBuddy(FirstFocusable(control));  // a screen reader names the control by its label
+    }
     const int span = reach == Reach::Cell ? 1 : reach == Reach::Gap ? 2 : kColumnsPerSide * 2 - first - 1;
     grid_->addWidget(control, row, first + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void ParameterPage::AddBox(int column, int row, int rows, QWidget* box) {
-    grid_->addWidget(box, row, column * kColumnsPerSide, rows, 2);
-}
+void ParameterPage::AddWideBox(int row, QWidget* box) { grid_->addWidget(box, row, 0, 1, kColumnsPerSide * 2 - 1); }
 
 void ParameterPage::OrderTabs() {
     std::vector<std::tuple<int, int, QWidget*>> controls;  // grid column, row, control
@@ -147,9 +157,12 @@ void ParameterPage::Connect(const ControlRow& row) {
     const QLabel* label = row.label;
     const Binding binding = row.binding;
     if (auto* combo = qobject_cast<QComboBox*>(row.control)) {
-        connect(combo, &QComboBox::activated, this, [this, label, binding](int index) {
+        // A run of steps through the closed list is one undo step, as a run of spin clicks is.
+        const auto* steps = new ListSteps(combo);
+        connect(combo, &QComboBox::activated, this, [this, label, binding, steps](int index) {
             if (index < 0 || index == binding.show(Image())) return;
-            Write(label, [&](TIOBuffer& image) { binding.write(image, index); });
+            Write(label, [&](TIOBuffer& image) { binding.write(image, index); },
+                  steps->Stepped() ? Merge::WithPrevious : Merge::No);
         });
     } else if (auto* spin = qobject_cast<QSpinBox*>(row.control)) {
         connect(spin, &QSpinBox::valueChanged, this, [this, label, binding](int value) {

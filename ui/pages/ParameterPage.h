@@ -96,8 +96,8 @@ protected:
     enum class Reach { Cell, Gap, Row };
     // `label` and `control` in row `row` of the left (0) or right (1) column.
     void AddRow(int column, int row, QLabel* label, QWidget* control, Reach reach = Reach::Cell);
-    // `box` across the label and control of `rows` rows from `row` on.
-    void AddBox(int column, int row, int rows, QWidget* box);
+    // `box` across both columns in row `row`: what it shows never widens a column.
+    void AddWideBox(int row, QWidget* box);
     // The tab key follows the page: down the left column, then down the right one.
     void OrderTabs();
 

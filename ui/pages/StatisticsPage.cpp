@@ -1,8 +1,6 @@
 #include "ui/pages/StatisticsPage.h"
 
 #include <QEvent>
-#include <algorithm>
-#include <array>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +14,7 @@
 #include "lang/Wexlang.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/RadioCode.h"
+#include "model/TableCounts.h"
 
 namespace wex {
 namespace {
@@ -43,28 +42,6 @@ QString StampText(double date, double time, bool usDates) {
 }
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-struct TableCounts {
-    std::array<int, 3> types{};  // K52/K54, fire, R27
-    int active = 0;
-    int inactive = 0;
-    int quit = 0;
-};
-
-// Acknowledgement transmitters count only while they are switched on.
-TableCounts CountTables(const TIOBuffer& image) {
-    TableCounts counts;
-    for (const TransmitterRecord& entry : image.Transmitters) {
-        if (const std::optional<TypedCode> typed = TransmitterType(entry.IDCode))
-            ++counts.types[static_cast<std::size_t>(typed->type)];
-    }
-    counts.active = static_cast<int>(std::count(image.Slaves.begin(), image.Slaves.end(), 1));
-    counts.inactive = static_cast<int>(std::count(image.Slaves.begin(), image.Slaves.end(), 3));
-    if (image.TeleQuitEnabled == 1)
-        counts.quit = static_cast<int>(kQuitTransmitterCount -
-                                       std::count(image.QuitTransmitters.begin(), image.QuitTransmitters.end(), kEmptyCode));
-    return counts;
-}
 
 QLabel* Counter(const char* name, QWidget* parent) {
     auto* label = Named<QLabel>(name, parent);
@@ -119,6 +96,8 @@ StatisticsPage::StatisticsPage(QWidget* parent)
     dates->addWidget(ModLabelData, 0, 1);
     dates->addWidget(ProgLabel, 1, 0);
     dates->addWidget(ProgLabelData, 1, 1);
+    ModLabel->setBuddy(ModLabelData);
+    ProgLabel->setBuddy(ProgLabelData);
     dates->setColumnStretch(1, 1);
 
     ZLVersionGroup->setGeometry(350, 108, 310, 56);
@@ -139,6 +118,7 @@ void StatisticsPage::BuildStatsGroup() {
     const auto counter = [&](QLabel* label, QLabel* value) {
         grid->addWidget(label, row, 1);
         grid->addWidget(value, row++, 2);
+        label->setBuddy(value);  // a screen reader names each count by its label
     };
     heading(TXLabel);
     counter(K53Label, K53Stats);
@@ -172,7 +152,7 @@ void StatisticsPage::DisplayCounters(int lang, const TIOBuffer& image) {
     K53Stats->setNum(counts.types[kTypeK52]);
     FeuStats->setNum(counts.types[kTypeFire]);
     R26Stats->setNum(counts.types[kTypeR27]);
-    TotalStats->setNum(counts.types[0] + counts.types[1] + counts.types[2]);
+    TotalStats->setNum(counts.Transmitters());
     ActStats->setNum(counts.active);
     InaStats->setNum(counts.inactive);
     QuitStats->setNum(counts.quit);

@@ -29,6 +29,20 @@ private:
     QStyle::StandardPixmap arrow_;
 };
 
+// The row numbers, which the user drags to move a row. While a row is dragged beyond the edge the
+// grid scrolls; once it is dropped it stays where it is: QHeaderView leaves its scrolling timer
+// running after the drop, which would carry the grid on towards row 1 by itself.
+class RowNumbers : public QHeaderView {
+public:
+    explicit RowNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QHeaderView::mouseReleaseEvent(event);
+        stopAutoScroll();
+    }
+};
+
 }  // namespace
 
 QPushButton* EndOfListButton(const char* name, bool top, QWidget* parent) {
@@ -75,6 +89,7 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
 TableGrid::TableGrid(const char* name, TableGridModel* model, int numberWidth, QWidget* parent)
     : QTableView(parent), model_(model) {
     setObjectName(name);
+    setVerticalHeader(new RowNumbers(this));
     model->setParent(this);
     setModel(model);
     setSelectionBehavior(QAbstractItemView::SelectRows);

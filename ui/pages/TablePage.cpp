@@ -19,7 +19,8 @@ bool TablePage::ConfirmDelete(const char* title, int row) {
 }
 
 QString TablePage::DeleteStep(const char* title, int row) const {
-    return QString::fromUtf8(lang::Main(Lang()).ButtonDelete) + " " + QString::fromUtf8(title) + QString::number(row);
+    const QString verb = QString::fromUtf8(lang::Main(Lang()).ButtonDelete).remove('&');  // the button's letter stays on it
+    return verb + " " + QString::fromUtf8(title) + QString::number(row);
 }
 
 void TablePage::ChangeAndRedisplay(const QString& caption, const std::function<void(TIOBuffer&)>& edit) {

@@ -14,6 +14,7 @@
 #include "model/TableOps.h"
 #include "session/BusyCursor.h"
 #include "ui/pages/TableGrid.h"
+#include "widgets/GridKeys.h"
 #include "widgets/Named.h"
 
 namespace wex {
@@ -104,6 +105,7 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
     connect(TXGrid->verticalHeader(), &QHeaderView::sectionMoved, this, &TransmittersPage::SectionMoved);
     connect(TXGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { EditPopup->popup(TXGrid->viewport()->mapToGlobal(at)); });
+    new GridKeys(TXGrid, {[this] { EditButtonClick(); }, [this] { NewTxButtonClick(); }, [this] { DelButtonClick(); }});
 }
 
 void TransmittersPage::BuildPopup() {
@@ -204,8 +206,8 @@ void TransmittersPage::RunTableOperation(const char* caption, const std::functio
 }
 
 void TransmittersPage::InsertPopupClick() {
-    const int row = TXGrid->Row();
-    RunTableOperation(lang::Menu(Lang()).Insert, [row](TIOBuffer& image) { InsertTransmitter(image, row); });
+    const int row = TXGrid->Row(), rows = Rows();
+    RunTableOperation(lang::Menu(Lang()).Insert, [row, rows](TIOBuffer& image) { InsertTransmitter(image, row, rows); });
 }
 
 void TransmittersPage::CompactPopupClick() {
@@ -241,7 +243,7 @@ const char* TransmittersPage::SortNoCaption() const {
 
 void TransmittersPage::EditPopupPopup() {
     const lang::MenuTexts& texts = lang::Menu(Lang());
-    NewPopup->setText(Text(lang::Main(Lang()).ButtonNew));
+    NewPopup->setText(Text(lang::Main(Lang()).ButtonNew).remove('&'));  // the letter belongs to NewTxButton
     EditTXPopup->setText(Text(texts.Edit));
     InsertPopup->setText(Text(texts.Insert));
     DelTXpopup->setText(Text(texts.Delete));
@@ -251,7 +253,7 @@ void TransmittersPage::EditPopupPopup() {
     SortGrpPopup->setText(Text(texts.SortByPagingGroup));
     ColSizePopup->setText(Text(texts.AlignColumns));
     DelTXpopup->setEnabled(SelectedUsed());
-    InsertPopup->setEnabled(!config_.image.Transmitter(Rows()).Used());
+    InsertPopup->setEnabled(CanInsert(config_.image, TXGrid->Row(), Rows()));
 }
 
 // The header is put back at once: rows keep their numbers and the image decides what they show.

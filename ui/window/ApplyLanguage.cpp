@@ -4,15 +4,32 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include <algorithm>
+
+#include "dialogs/EntryHints.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangBackup.h"
 #include "lang/WexlangCompare.h"
 #include "lang/WexlangCsv.h"
 #include "lang/WexlangUndo.h"
 #include "session/UndoHistory.h"
+#include "ui/window/PortMenu.h"
 #include "ui/window/Wexmain.h"
+#include "widgets/LeftElidedLabel.h"
 
 namespace wex {
+namespace {
+
+constexpr int kMessPanelWidth = 208;
+
+// MessPanel keeps its width unless a hint of the entry dialogs needs more in this language.
+void FitMessPanel(LeftElidedLabel* panel, int lang) {
+    int width = kMessPanelWidth;
+    for (const QString& hint : EntryHints(lang)) width = std::max(width, panel->WidthFor(hint));
+    panel->setFixedWidth(width);
+}
+
+}  // namespace
 
 void TMainForm::ApplyLanguage() {
     qtTranslations_.Use(Lang());
@@ -24,6 +41,7 @@ void TMainForm::ApplyLanguage() {
     for (int i = 0; i < MainTabs->count(); ++i) MainTabs->setTabText(i, pages[i]);
     UpdatePages(PageUpdate::Language);
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
+    FitMessPanel(MessPanel, Lang());
 }
 
 void TMainForm::ApplyMenuLanguage() {
@@ -39,6 +57,8 @@ void TMainForm::ApplyMenuLanguage() {
     SaveFile->setText(texts.SaveFile);
     SaveFileAs->setText(texts.SaveFileAs);
     PrintFile->setText(texts.PrintFile);
+    PrintPreview->setText(texts.PrintPreview);
+    ExportPdf->setText(texts.ExportPdf);
     Exit->setText(texts.Exit);
     ReadZL->setText(texts.ReadZL);
     WriteZL->setText(texts.WriteZL);
@@ -46,6 +66,7 @@ void TMainForm::ApplyMenuLanguage() {
     CablePortCfg->setTitle(texts.CablePortCfg);
     General->setText(texts.General);
     CableComNone->setText(texts.CableComNone);
+    Ports->ApplyLanguage(Lang());
     About->setText(texts.About);
     const lang::CsvTexts& csv = lang::Csv(Lang());
     CompareFile->setText(QString::fromUtf8(lang::Compare(Lang()).CompareWithFile));

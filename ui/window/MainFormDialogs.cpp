@@ -8,6 +8,7 @@
 #include "dialogs/Wexcfg.h"
 #include "dialogs/Wexuser.h"
 #include "link/qt/WexTrace.h"
+#include "ui/window/ReportPreview.h"
 #include "ui/window/Wexmain.h"
 
 namespace wex {
@@ -26,11 +27,15 @@ bool TMainForm::EditSettings(ProgramSettings& settings) { return wex::EditSettin
 
 bool TMainForm::HasPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
-bool TMainForm::Print(const std::vector<report::Page>& pages, const QString& jobName,
-                      const report::PageProgress& progress) {
+bool TMainForm::Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) {
     QPrinter device(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     device.setDocName(jobName);
-    return report::PaintReport(device, pages, progress);
+    device.setCreator(QString::fromStdString(report.creator));
+    return report::PaintReport(device, report.pages, progress);
+}
+
+void TMainForm::Preview(const report::Report& report, const QString& jobName) {
+    ShowReportPreview(this, report, jobName);
 }
 
 }  // namespace wex

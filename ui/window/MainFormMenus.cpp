@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "session/UndoHistory.h"
+#include "ui/window/PortMenu.h"
 #include "ui/window/UndoKeys.h"
 #include "ui/window/Wexmain.h"
 
@@ -61,6 +62,8 @@ QMenu* TMainForm::BuildFileMenu() {
     ImportCsv = AddItem(Fichier, "ImportCsv", session, &wex::Session::ImportCsv);
     Fichier->addSeparator();
     PrintFile = AddItem(Fichier, "PrintFile", session, &wex::Session::Print);
+    PrintPreview = AddItem(Fichier, "PrintPreview", session, &wex::Session::PrintPreview);
+    ExportPdf = AddItem(Fichier, "ExportPdf", session, &wex::Session::ExportPdf);
     Fichier->addSeparator();
     LastFile1 = AddItem(Fichier, "LastFile1", session, [session] { session->OpenRecent(1); });
     LastFile2 = AddItem(Fichier, "LastFile2", session, [session] { session->OpenRecent(2); });
@@ -99,6 +102,10 @@ QMenu* TMainForm::BuildConfigMenu() {
         (*ports[n - 1])->setText(QString("Com &%1").arg(n));
     }
     CableComNone = AddItem(CablePortCfg, "CableComNone", session_.get(), [this] { session_->SelectPort(0); });
+    // The search listens on the link's own port too, so the link lets go of it first.
+    Ports = new PortMenu(CablePortCfg, {CableCom1, CableCom2, CableCom3, CableCom4}, CableComNone, settings_, prompter_,
+                         {[this](int com) { session_->SelectPort(com); }, [this] { session_->Link().ClosePort(); }}, this);
+    FindZL = Ports->FindZL;
     General = AddItem(Config, "General", session_.get(), &wex::Session::EditSettings);
     return Config;
 }

@@ -38,7 +38,7 @@ void TMainForm::ShowSession() {
 void TMainForm::EnableCommands() {
     const Allowed allowed = session_->Allows();
     for (QAction* command : {ReadZL, WriteZL, VerifyZL, TimeZL}) command->setEnabled(allowed.exchange);
-    for (QAction* command : {NewFile, OpenFile, OpenBackup, LastFile1, LastFile2, ImportCsv, General})
+    for (QAction* command : {NewFile, OpenFile, OpenBackup, LastFile1, LastFile2, ImportCsv, General, FindZL})
         command->setEnabled(allowed.replace);
     Fichier->menuAction()->setEnabled(allowed.files);
     UpdatePages(PageUpdate::Allowed);

@@ -30,6 +30,7 @@ class AdvancedPage;
 class FilterPage;
 class GeneralPage;
 class ParameterPage;
+class PortMenu;
 class RelayPage;
 class StatisticsPage;
 class TTrace;
@@ -64,8 +65,8 @@ public:
     // SessionDialogs
     bool EditSettings(ProgramSettings& settings) override;
     bool HasPrinter() override;
-    bool Print(const std::vector<report::Page>& pages, const QString& jobName,
-               const report::PageProgress& progress) override;
+    bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) override;
+    void Preview(const report::Report& report, const QString& jobName) override;
     QMenuBar* MainMenu1;
     QMenu* Fichier;
     QAction* NewFile;
@@ -77,6 +78,8 @@ public:
     QAction* ExportCsv;
     QAction* ImportCsv;
     QAction* PrintFile;
+    QAction* PrintPreview;
+    QAction* ExportPdf;
     QAction* LastFile1;
     QAction* LastFile2;
     QAction* Exit;
@@ -95,6 +98,8 @@ public:
     QAction* CableCom3;
     QAction* CableCom4;
     QAction* CableComNone;
+    PortMenu* Ports;  // the machine's ports and Find Zorvalink in the same menu
+    QAction* FindZL;
     QAction* General;
     QMenu* Help;
     QAction* About;

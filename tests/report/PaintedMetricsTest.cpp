@@ -1,0 +1,42 @@
+// The widths the report lays out with are those the painter draws: the table of the standard
+// metrics against the fonts this machine paints (Liberation, metric-compatible with Arial and
+// Courier New), character by character over Windows-1252, and over whole texts.
+#include <gtest/gtest.h>
+
+#include "model/Cp1252.h"
+#include "report/TextMetrics.h"
+#include "report/Wexprint.h"
+#include "report/qt/ReportPainter.h"
+#include "tests/support/GuiApplication.h"
+
+namespace wex::report {
+namespace {
+
+class PaintedMetrics : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureGuiApplication(); }
+};
+
+// A hundredth of a millimetre, and the painter's rounding of a font to whole pixels of the PDF
+// (9 points are 158.75 pixels at 1270 dots an inch, painted as 159).
+double Tolerance(double width) { return 0.01 + 0.002 * width; }
+
+TEST_F(PaintedMetrics, AgreeWithTheTableForEveryWindows1252Character) {
+    const TextMetrics& painted = report::PaintedMetrics();
+    const TextMetrics& table = StandardMetrics();
+    for (const Font& font : {Font{"Arial", 9}, Font{"Courier New", 9}, Font{"Arial", 13}}) {
+        SCOPED_TRACE(font.name + " " + std::to_string(font.points));
+        EXPECT_NEAR(painted.Height(font), table.Height(font), Tolerance(table.Height(font)));
+        for (int byte = 0x20; byte <= 0xFF; ++byte) {
+            if (byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) continue;
+            const std::string character = Cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+            EXPECT_NEAR(painted.Width(font, character), table.Width(font, character), Tolerance(table.Width(font, character)))
+                << "byte " << byte;
+        }
+        const std::string label = "Alarm Management SW mit Sender ID via RS232: Espacements affichés après lit/num.:";
+        EXPECT_NEAR(painted.Width(font, label), table.Width(font, label), Tolerance(table.Width(font, label)));
+    }
+}
+
+}  // namespace
+}  // namespace wex::report

@@ -1,0 +1,28 @@
+#include "ui/window/ReportPreview.h"
+
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "report/qt/ReportPainter.h"
+
+namespace wex {
+
+void ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName) {
+    const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
+    QPrinter printer(installed, QPrinter::HighResolution);
+    if (installed.isNull()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+    printer.setDocName(jobName);
+    printer.setCreator(QString::fromStdString(report.creator));
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName("PrintPreview");
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&report](QPrinter* device) { report::PaintReport(*device, report.pages); });
+    preview.exec();
+}
+
+}  // namespace wex
