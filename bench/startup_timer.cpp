@@ -2,9 +2,11 @@
 // for a Qt main window with the same widgets (startup_baseline CENSUS) and for a bare Qt main
 // window (startup_baseline --bare: menu bar, seven empty pages, status bar), in turn, in one run.
 // Needs an X display (xvfb-run). Prints the median of each and the program's ratio to both;
-// target: at most 1.3 against the bare window.
+// target: at most 1.3 against the bare window. The census is of the window as it starts: the
+// pages not built until shown are not in it. Another build of the program (an earlier version,
+// say) can be timed in the same runs, beside this one.
 //
-//   startup_timer [RUNS]     (default 15 of each)
+//   startup_timer [RUNS [OTHER_WEX]]     (default 15 runs of each)
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -103,21 +105,27 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> program, baseline, bare;
+    const QString other = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    std::vector<double> program, baseline, bare, others;
     for (int i = 0; i < runs; ++i) {
         program.push_back(TimeOne(watch, WEX_PATH, {}, home.path()));
         baseline.push_back(TimeOne(watch, BASELINE_PATH, {census}, home.path()));
         bare.push_back(TimeOne(watch, BASELINE_PATH, {"--bare"}, home.path()));
+        if (!other.isEmpty()) others.push_back(TimeOne(watch, other, {}, home.path()));
     }
-    if (std::min({*std::min_element(program.begin(), program.end()), *std::min_element(baseline.begin(), baseline.end()),
-                  *std::min_element(bare.begin(), bare.end())}) < 0) {
-        std::fprintf(stderr, "startup_timer: a window never showed\n");
-        return 1;
+    for (const std::vector<double>* times : {&program, &baseline, &bare, &others}) {
+        if (!times->empty() && *std::min_element(times->begin(), times->end()) < 0) {
+            std::fprintf(stderr, "startup_timer: a window never showed\n");
+            return 1;
+        }
     }
     const double p = Median(program), b = Median(baseline), e = Median(bare);
     std::printf("start-up to the main window mapped, median of %d runs each:\n", runs);
     std::printf("  wex %.1f ms, Qt window with the same widgets %.1f ms, ratio %.2f\n", p * 1e3, b * 1e3, p / b);
     std::printf("  bare Qt window (menu bar, seven empty pages, status bar) %.1f ms, ratio %.2f (target <= 1.3)\n",
                 e * 1e3, p / e);
+    if (!others.empty())
+        std::printf("  %s %.1f ms, ratio %.2f to the bare window\n", qPrintable(other), Median(others) * 1e3,
+                    Median(others) / e);
     return 0;
 }

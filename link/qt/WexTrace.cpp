@@ -6,9 +6,16 @@
 
 namespace wex {
 
-TTrace::TTrace(QWidget* parent)
-    : QWidget(parent, Qt::Window), TraceText(new QPlainTextEdit(this)), ClearTraceButton(new QPushButton("Clear", this)) {
-    setWindowTitle("Trace");
+TTrace::TTrace(QWidget* parent) : QWidget(parent, Qt::Window) { setWindowTitle("Trace"); }
+
+void TTrace::setVisible(bool visible) {
+    if (visible && !TraceText) Build();
+    QWidget::setVisible(visible);
+}
+
+void TTrace::Build() {
+    TraceText = new QPlainTextEdit(this);
+    ClearTraceButton = new QPushButton("Clear", this);
     TraceText->setObjectName("TraceText");
     TraceText->setReadOnly(true);
     TraceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

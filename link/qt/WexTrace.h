@@ -15,12 +15,17 @@ public:
 
     // Lines sent while the window is hidden are not recorded.
     void AddLine(const QString& text);
+    // Most sessions never open the window: its list and button are made as it first shows.
+    void setVisible(bool visible) override;
 
-    QPlainTextEdit* TraceText;
-    QPushButton* ClearTraceButton;
+    QPlainTextEdit* TraceText = nullptr;
+    QPushButton* ClearTraceButton = nullptr;
 
 public slots:
     void ClearTraceButtonClick();
+
+private:
+    void Build();
 };
 
 }  // namespace wex

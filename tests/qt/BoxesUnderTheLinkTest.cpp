@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         Box{"Clock", [](TMainForm&, Prompter& p) { p.SetDateAndTime(lang::English); }},
         Box{"Differences", [](TMainForm&, Prompter& p) { p.ShowDifferences(lang::English, "Differs", {"a -> b"}); }},
         Box{"About", [](TMainForm& form, Prompter&) { ShowAbout(&form, lang::English); }},
-        Box{"Notes", [](TMainForm& form, Prompter&) { form.StatisticsSheet->NoteButton->click(); }},
+        Box{"Notes", [](TMainForm& form, Prompter&) { form.StatisticsSheet()->NoteButton->click(); }},
         Box{"Settings", [](TMainForm& form, Prompter&) { form.General->trigger(); }},
-        Box{"Transmitter", [](TMainForm& form, Prompter&) { form.TransmittersSheet->NewTxButton->click(); }}),
+        Box{"Transmitter", [](TMainForm& form, Prompter&) { form.TransmittersSheet()->NewTxButton->click(); }}),
     [](const ::testing::TestParamInfo<Box>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -17,10 +17,10 @@ namespace {
 TEST_F(MainFormTest, DroppedRowLeavesTheGridWhereItWasAndHoldingItBeyondTheEdgeScrolls) {
     Start();
     for (int k = 1; k <= 300; ++k) Image().Transmitter(k).IDCode = static_cast<std::int16_t>(k);
-    form->MainTabs->setCurrentWidget(form->TransmittersSheet);
+    form->MainTabs->setCurrentIndex(TabOf(form->TransmittersSheet()));
     qttest::ShowActive(form.get());
     form->DisplayConfiguration();
-    TableGrid* grid = form->TransmittersSheet->TXGrid;
+    TableGrid* grid = form->TransmittersSheet()->TXGrid;
     QScrollBar* scroll = grid->verticalScrollBar();
     scroll->setValue(200);  // row 201 at the top
 

@@ -37,10 +37,10 @@ protected:
         }
         Image().TeleQuitEnabled = 1;
         const bool tx = which == Grid::Transmitters;
-        form->MainTabs->setCurrentWidget(tx ? static_cast<QWidget*>(form->TransmittersSheet) : form->AckSheet);
+        form->MainTabs->setCurrentIndex(TabOf(tx ? static_cast<QWidget*>(form->TransmittersSheet()) : form->AckSheet()));
         qttest::ShowActive(form.get());
         form->DisplayConfiguration();
-        TableGrid* grid = tx ? form->TransmittersSheet->TXGrid : form->AckSheet->QuittanceGrid;
+        TableGrid* grid = tx ? form->TransmittersSheet()->TXGrid : form->AckSheet()->QuittanceGrid;
         grid->SelectRow(2);
         grid->setFocus();
         return grid;

@@ -140,7 +140,7 @@ TEST_F(MainFormBackupTest, AFailedBackupLeavesTheControllerUnprogrammed) {
     EXPECT_EQ(prompter.asked[5].message,
               QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::Crc)) + "\n" + texts.BackupReadFailed);
     EXPECT_TRUE(Backups().isEmpty());
-    EXPECT_TRUE(form->StatisticsSheet->ProgLabelData->text().isEmpty());
+    EXPECT_TRUE(form->StatisticsSheet()->ProgLabelData->text().isEmpty());
     EXPECT_NE(HeldBySimulator().Transmitter(1).IDCode, 4321);
 }
 

@@ -112,12 +112,12 @@ TEST_F(MainFormTest, OpenShowsTheFileAndBothStampsAndNewClearsThem) {
     EXPECT_FALSE(form->Model().IsModified());
     EXPECT_EQ(form->FileValueLabel->text(), "Site1.WEX");
     EXPECT_EQ(form->MessPanel->text(), " " + path.toLower());
-    EXPECT_EQ(form->StatisticsSheet->ModLabelData->text(), "12/24/2025 17:05");
-    EXPECT_EQ(form->StatisticsSheet->ProgLabelData->text(), "01/02/2026 08:30");
+    EXPECT_EQ(form->StatisticsSheet()->ModLabelData->text(), "12/24/2025 17:05");
+    EXPECT_EQ(form->StatisticsSheet()->ProgLabelData->text(), "01/02/2026 08:30");
 
     form->NewFile->trigger();
-    EXPECT_EQ(form->StatisticsSheet->ModLabelData->text(), "");
-    EXPECT_EQ(form->StatisticsSheet->ProgLabelData->text(), "");
+    EXPECT_EQ(form->StatisticsSheet()->ModLabelData->text(), "");
+    EXPECT_EQ(form->StatisticsSheet()->ProgLabelData->text(), "");
     EXPECT_EQ(form->FileValueLabel->text(), "");
 }
 
@@ -133,10 +133,10 @@ TEST_F(MainFormTest, SaveRefreshesOnlyTheModificationStamp) {
 
     EXPECT_TRUE(prompter.fileNames.isEmpty());  // saved under its name, no dialog
     EXPECT_EQ(ReadRecord(path).RelayMode, 1);
-    const QString shown = form->StatisticsSheet->ModLabelData->text();
+    const QString shown = form->StatisticsSheet()->ModLabelData->text();
     EXPECT_TRUE(shown.startsWith(QString::fromStdString(FormatDate(before, false))) ||
                 shown.startsWith(QString::fromStdString(FormatDate(Now().date, false))));  // across midnight
-    EXPECT_EQ(form->StatisticsSheet->ProgLabelData->text(), "02/01/2026 08:30");
+    EXPECT_EQ(form->StatisticsSheet()->ProgLabelData->text(), "02/01/2026 08:30");
 }
 
 struct OpenFailure {
@@ -179,7 +179,7 @@ TEST_P(MainFormFailedOpenTest, LeavesAFreshConfiguration) {
     EXPECT_FALSE(form->Model().IsModified());
     EXPECT_EQ(form->Files().CurrentFileName(), "");
     EXPECT_EQ(form->FileValueLabel->text(), "");
-    EXPECT_EQ(form->StatisticsSheet->ModLabelData->text(), "");
+    EXPECT_EQ(form->StatisticsSheet()->ModLabelData->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

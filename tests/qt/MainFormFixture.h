@@ -169,12 +169,24 @@ protected:
     }
 
     TIOBuffer& Image() { return form->Model().image; }
-    // A control of the window, found by its name.
+    // A control of the window, found by its name; the pages not shown yet are built in turn
+    // until one holds it.
     template <class Widget>
     Widget* Control(const char* name) {
         auto* widget = form->findChild<Widget*>(name);
+        for (int page = 0; !widget && page < TMainForm::kPageCount; ++page) {
+            form->Page(page);
+            widget = form->findChild<Widget*>(name);
+        }
         EXPECT_NE(widget, nullptr) << name;
         return widget;
+    }
+    // The tab of a page.
+    int TabOf(const QWidget* page) {
+        for (int index = 0; index < TMainForm::kPageCount; ++index)
+            if (form->Page(index) == page) return index;
+        ADD_FAILURE() << "not a page of the notebook";
+        return -1;
     }
 
     ScriptedPrompter prompter;

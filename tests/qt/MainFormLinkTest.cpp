@@ -83,7 +83,7 @@ TEST_F(MainFormTest, SavingAsBeforeProgrammingShowsTheNewFile) {
     EXPECT_EQ(ReadRecord(path).RelayMode, 2);
     EXPECT_EQ(form->FileValueLabel->text(), "Site1.wex");
     EXPECT_EQ(form->MessPanel->text(), " " + path.toLower());
-    EXPECT_FALSE(form->StatisticsSheet->ModLabelData->text().isEmpty());
+    EXPECT_FALSE(form->StatisticsSheet()->ModLabelData->text().isEmpty());
 }
 
 TEST_F(MainFormTest, ReadingAnUnknownControllerKeepsTheImage) {

@@ -36,7 +36,7 @@ TEST_F(MainFormTest, StartsWithAFreshConfigurationInAFixedWindow) {
     EXPECT_EQ(form->MainTabs->currentIndex(), 0);
     EXPECT_EQ(form->FileValueLabel->text(), "");
     EXPECT_EQ(form->ZorvalinkTypeValueLabel->text(), "Zorvalink 4");
-    EXPECT_EQ(form->StatisticsSheet->ZLVersionLabel->text(), "N/A");
+    EXPECT_EQ(form->StatisticsSheet()->ZLVersionLabel->text(), "N/A");
 
     EXPECT_EQ(form->MainTabs->size(), QSize(676, 449));
     EXPECT_EQ(form->MainTabs->count(), 7);
@@ -116,7 +116,7 @@ TEST_P(MainFormLanguageTest, LanguageSwitchRecaptionsTheWindow) {
     EXPECT_EQ(form->MainTabs->tabText(0), GetParam().generalPage);
     EXPECT_EQ(form->MainTabs->tabText(6), GetParam().statisticsPage);
     EXPECT_EQ(form->ZorvalinkTypeLabel->text(), GetParam().typeLabel);
-    EXPECT_EQ(form->StatisticsSheet->ModLabel->text(), GetParam().modLabel);
+    EXPECT_EQ(form->StatisticsSheet()->ModLabel->text(), GetParam().modLabel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainFormTest, DoubleClickOnThePictureShowsTheTraceWindow) {
     Start();
     ASSERT_FALSE(trace->isVisible());
-    QLabel* picture = form->StatisticsSheet->Image1;
+    QLabel* picture = form->StatisticsSheet()->Image1;
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)),
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(picture, &doubleClick);

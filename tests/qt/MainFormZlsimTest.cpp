@@ -21,7 +21,7 @@ TEST_F(MainFormZlsimTest, ReadsSavesReopensAndProgramsBack) {
     form->ReadZL->trigger();
     ASSERT_TRUE(MessPanelShows(serial.ReadingDone));
     EXPECT_EQ(UsedTransmitters(Image()), 500);
-    EXPECT_EQ(form->StatisticsSheet->ZLVersionLabel->text(), "111.240B");
+    EXPECT_EQ(form->StatisticsSheet()->ZLVersionLabel->text(), "111.240B");
 
     const QString path = FilePath("site.wex");
     prompter.fileNames = {path};
@@ -47,7 +47,7 @@ TEST_F(MainFormZlsimTest, ReadsSavesReopensAndProgramsBack) {
     EXPECT_NEAR(saved.ProgrammingDate, Now().date, 1);  // a run may cross midnight
     EXPECT_EQ(saved.ModificationDate, edited.ModificationDate);
     EXPECT_EQ(saved.ModificationTime, edited.ModificationTime);
-    EXPECT_FALSE(form->StatisticsSheet->ProgLabelData->text().isEmpty());
+    EXPECT_FALSE(form->StatisticsSheet()->ProgLabelData->text().isEmpty());
     const TIOBuffer held = HeldBySimulator();
     EXPECT_EQ(held.RelayMode, 2);
     EXPECT_TRUE(held.Transmitters == Image().Transmitters);
@@ -230,7 +230,7 @@ TEST_F(MainFormZlsimTest, ValuesOfDisabledControlsAreProgrammed) {
     form->OpenFile->trigger();
     for (const char* name : {"RSFilterNbDCriterionSpinEdit", "ESPAWithMIXModeCombo", "DeTeWeFirstDigitSentSpinEdit",
                              "IdZLEdit", "AcknowledgeFLROCombo"})
-        ASSERT_FALSE(form->findChild<QWidget*>(name)->isEnabled()) << name;
+        ASSERT_FALSE(Control<QWidget>(name)->isEnabled()) << name;
     prompter.answers = {true};
     form->WriteZL->trigger();
     ASSERT_TRUE(MessPanelShows(serial.ProgrammingDone));

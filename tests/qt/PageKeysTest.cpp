@@ -34,7 +34,7 @@ TEST_P(ListStepTest, ARunThroughAClosedListIsOneUndoStep) {
     Image().Language = 2;
     qttest::ShowActive(form.get());
     form->DisplayConfiguration();
-    QComboBox* list = form->GeneralSheet->LangCombo;
+    QComboBox* list = form->GeneralSheet()->LangCombo;
     list->setFocus();
 
     for (int i = 0; i < c.times; ++i) {
@@ -79,7 +79,7 @@ TEST_F(MainFormTest, EveryLabelOfThePagesNamesItsControl) {
     const QStringList headings{"TXLabel", "SlLabel", "QuitLabel", "ZLVersionLabel"};
     int labels = 0;
     for (int i = 0; i < form->MainTabs->count(); ++i) {
-        for (const QLabel* label : form->MainTabs->widget(i)->findChildren<QLabel*>()) {
+        for (const QLabel* label : form->Page(i)->findChildren<QLabel*>()) {
             const QString name = label->objectName();
             if (!name.endsWith("Label") || name.endsWith("ValueLabel") || headings.contains(name)) continue;
             ++labels;

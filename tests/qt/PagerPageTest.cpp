@@ -24,10 +24,10 @@ protected:
         Start();
         Image().RS232Function = 7;
         Image().NightMode = 1;
-        form->MainTabs->setCurrentWidget(form->FilterSheet);
+        form->MainTabs->setCurrentIndex(TabOf(form->FilterSheet()));
         qttest::ShowActive(form.get());
         form->DisplayConfiguration();
-        return *form->FilterSheet;
+        return *form->FilterSheet();
     }
 };
 

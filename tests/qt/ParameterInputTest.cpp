@@ -112,7 +112,7 @@ TEST_F(ParameterInputTest, TheListsAboveAreEveryListOfThePages) {
     Start();
     std::set<std::string> listed;
     for (const ListCase& c : kLists) listed.insert(c.combo);
-    const std::initializer_list<QWidget*> pages{form->GeneralSheet, form->AdvancedSheet, form->FilterSheet};
+    const std::initializer_list<QWidget*> pages{form->GeneralSheet(), form->AdvancedSheet(), form->FilterSheet()};
     for (const QWidget* page : pages)
         for (const QComboBox* combo : page->findChildren<QComboBox*>())
             EXPECT_TRUE(listed.count(combo->objectName().toStdString())) << combo->objectName().toStdString();

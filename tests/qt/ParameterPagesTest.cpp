@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ParameterPagesTest, PagerThenDeTeWeEndsTheNightDeviationAndTheIdentifiers) {
     Start();
-    GeneralPage& general = *form->GeneralSheet;
-    FilterPage& pager = *form->FilterSheet;
+    GeneralPage& general = *form->GeneralSheet();
+    FilterPage& pager = *form->FilterSheet();
     EXPECT_FALSE(general.PagerCombo->isEnabled());
     EXPECT_EQ(pager.PagerTypeValue->text(), "None");
 
@@ -215,11 +215,11 @@ TEST_F(ParameterPagesTest, AnOlderCodeShowsAsPagerAndNumbersByNumber) {
         image.NumberingMode = 1;
         image.NightMode = 1;
     });
-    EXPECT_EQ(form->GeneralSheet->RS232FunctionCombo->currentIndex(), 4);
-    EXPECT_TRUE(form->GeneralSheet->PagerCombo->isEnabled());
-    EXPECT_EQ(form->GeneralSheet->PagerCombo->currentText(), "ESPA 444 (others)");
+    EXPECT_EQ(form->GeneralSheet()->RS232FunctionCombo->currentIndex(), 4);
+    EXPECT_TRUE(form->GeneralSheet()->PagerCombo->isEnabled());
+    EXPECT_EQ(form->GeneralSheet()->PagerCombo->currentText(), "ESPA 444 (others)");
     EXPECT_EQ(Image().NumberingMode, 0);
-    EXPECT_EQ(form->GeneralSheet->ModeCombo->currentIndex(), 0);
+    EXPECT_EQ(form->GeneralSheet()->ModeCombo->currentIndex(), 0);
     EXPECT_EQ(Image().NightMode, 0);
     EXPECT_EQ(Image().RS232Function, 4);  // shown, not rewritten
 }
@@ -233,7 +233,7 @@ TEST_F(ParameterPagesTest, LocalisationWithDectNarrowsTheRoomFilter) {
         image.RSFilterNbSAFloor = 3;
         image.RSFilterNbDBed = 3;
     });
-    FilterPage& pager = *form->FilterSheet;
+    FilterPage& pager = *form->FilterSheet();
     EXPECT_EQ(Image().RSFilterNbSAFloor, 1);
     EXPECT_EQ(Image().RSFilterNbDBed, 1);
     EXPECT_EQ(pager.RSFilterNbSAFloorSpinEdit->maximum(), 1);
@@ -244,13 +244,13 @@ TEST_F(ParameterPagesTest, LocalisationWithDectNarrowsTheRoomFilter) {
     EXPECT_TRUE(pager.RSFilterPOSDisplayedCombo->isEnabled());
 
     // Without localisation the bounds widen again for floor and bed, and narrow for the room.
-    Choose(form->GeneralSheet->LocalizationModeCombo, 0);
+    Choose(form->GeneralSheet()->LocalizationModeCombo, 0);
     EXPECT_EQ(Image().RSFilterNbSARoom, 1);
     EXPECT_EQ(pager.RSFilterNbSARoomSpinEdit->maximum(), 1);
     EXPECT_EQ(pager.RSFilterNbSAFloorSpinEdit->maximum(), 3);
     EXPECT_EQ(pager.RSFilterNbDBedSpinEdit->maximum(), 3);
     EXPECT_FALSE(pager.RSFilterPOSDisplayedCombo->isEnabled());
-    EXPECT_FALSE(form->AdvancedSheet->TrackingFuncCombo->isEnabled());
+    EXPECT_FALSE(form->AdvancedSheet()->TrackingFuncCombo->isEnabled());
 }
 
 struct IdentifierCase {
@@ -272,9 +272,9 @@ TEST_P(IdentifierPair, TheControllerIdentifierStepsPastThePagingOne) {
         image.IdZL = static_cast<std::uint8_t>(c.zl);
         image.IdPS = static_cast<std::uint8_t>(c.ps);
     });
-    form->FilterSheet->IdZLEdit->setValue(c.chosen);
+    form->FilterSheet()->IdZLEdit->setValue(c.chosen);
     EXPECT_EQ(Image().IdZL, c.stored);
-    EXPECT_EQ(form->FilterSheet->IdZLEdit->value(), c.stored);
+    EXPECT_EQ(form->FilterSheet()->IdZLEdit->value(), c.stored);
     EXPECT_EQ(Image().IdPS, c.ps);
 }
 
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, IdentifierPair,
 
 TEST_F(ParameterPagesTest, BeepCodesAboveTheirListShowTheDisabledItem) {
     Start();
-    FilterPage& pager = *form->FilterSheet;
+    FilterPage& pager = *form->FilterSheet();
     const std::vector<QComboBox*> beeps{pager.ESPABeepCodeForHelpCombo, pager.ESPABeepCodeForAssistandFireCombo,
                                         pager.ESPABeepCodeForAcknowledgmentCombo};
     Redisplay([](TIOBuffer& image) {
@@ -327,17 +327,17 @@ TEST_F(ParameterPagesTest, TypeThreeDisablesEveryTypeFourControlAndOffersNoPocsa
         EXPECT_FALSE(control->isEnabled()) << name;
         EXPECT_EQ(control->isHidden(), std::string(name) == "UniversalZLinkLast300IDBlkCombo") << name;
     }
-    EXPECT_EQ(form->GeneralSheet->PagerCombo->count(), 4);
-    EXPECT_EQ(form->GeneralSheet->PagerCombo->findText("POCSAG"), -1);
-    EXPECT_EQ(form->GeneralSheet->LangCombo->count(), 6);
-    EXPECT_TRUE(form->FilterSheet->IdZLEdit->isEnabled());  // not a type-4 control
-    EXPECT_TRUE(form->FilterSheet->ByNightCombo->isEnabled());
+    EXPECT_EQ(form->GeneralSheet()->PagerCombo->count(), 4);
+    EXPECT_EQ(form->GeneralSheet()->PagerCombo->findText("POCSAG"), -1);
+    EXPECT_EQ(form->GeneralSheet()->LangCombo->count(), 6);
+    EXPECT_TRUE(form->FilterSheet()->IdZLEdit->isEnabled());  // not a type-4 control
+    EXPECT_TRUE(form->FilterSheet()->ByNightCombo->isEnabled());
 
     form->Settings().TypeZL = 4;
     form->ApplyLanguage();
     form->DisplayConfiguration();
-    EXPECT_EQ(form->GeneralSheet->PagerCombo->count(), 5);
-    EXPECT_TRUE(form->FilterSheet->ESPAWithMIXModeCombo->isEnabled());
+    EXPECT_EQ(form->GeneralSheet()->PagerCombo->count(), 5);
+    EXPECT_TRUE(form->FilterSheet()->ESPAWithMIXModeCombo->isEnabled());
 }
 
 TEST_F(ParameterPagesTest, StoredValuesNoItemMatchesShowByTheirRule) {
@@ -348,10 +348,10 @@ TEST_F(ParameterPagesTest, StoredValuesNoItemMatchesShowByTheirRule) {
         image.AssistAckDuration = 7;
     });
     EXPECT_EQ(Image().Language, 3);
-    EXPECT_EQ(form->GeneralSheet->LangCombo->currentText(), "English");
-    EXPECT_EQ(form->AdvancedSheet->comboAccLowLimit->currentText(), "231");
+    EXPECT_EQ(form->GeneralSheet()->LangCombo->currentText(), "English");
+    EXPECT_EQ(form->AdvancedSheet()->comboAccLowLimit->currentText(), "231");
     EXPECT_EQ(Image().AccLowLimit, 200);
-    EXPECT_EQ(form->AdvancedSheet->AssistAckDurationCombo->currentText(), "5");
+    EXPECT_EQ(form->AdvancedSheet()->AssistAckDurationCombo->currentText(), "5");
     EXPECT_EQ(Image().AssistAckDuration, 7);
 }
 
@@ -370,29 +370,29 @@ TEST_F(ParameterPagesTest, FilterPreviewShowsOnePagingLine) {
         image.RSFilterNbDBed = 2;
         image.RSFilterNbSABedNumber = 0;
     });
-    FilterPage& pager = *form->FilterSheet;
+    FilterPage& pager = *form->FilterSheet();
     EXPECT_EQ(pager.FilterPreviewValueLabel->text(), "CRITERI.fffrrr.bb");
     EXPECT_FALSE(pager.FilterPreviewLabel->isHidden());
 
     pager.RSFilterNbDCriterionSpinEdit->setValue(11);
     pager.RSFilterNbSABedNumberSpinEdit->setValue(2);
     EXPECT_EQ(pager.FilterPreviewValueLabel->text(), "CRITERION__.fffrrr.bb..");
-    Choose(form->GeneralSheet->LocalizationModeCombo, 1);
+    Choose(form->GeneralSheet()->LocalizationModeCombo, 1);
     EXPECT_EQ(pager.FilterPreviewValueLabel->text(), "CRITERION__.fffrrr.bb..POS_xyz");
     Choose(pager.RSFilterPOSDisplayedCombo, 0);
     EXPECT_EQ(pager.FilterPreviewValueLabel->text(), "CRITERION__.fffrrr.bb..xyz");
-    Choose(form->GeneralSheet->ModeCombo, 0);
+    Choose(form->GeneralSheet()->ModeCombo, 0);
     EXPECT_EQ(pager.FilterPreviewValueLabel->text(), "CRITERION__.nnnn..xyz");
-    Choose(form->GeneralSheet->ExtNumberingCombo, 0);
+    Choose(form->GeneralSheet()->ExtNumberingCombo, 0);
     EXPECT_EQ(pager.FilterPreviewValueLabel->text(), "CRITERION__.nnn..xyz");
 
-    Choose(form->GeneralSheet->RS232FunctionCombo, 1);  // printer: no filter
+    Choose(form->GeneralSheet()->RS232FunctionCombo, 1);  // printer: no filter
     EXPECT_TRUE(pager.FilterPreviewLabel->isHidden());
 }
 
 TEST_F(ParameterPagesTest, TheAccessCodeUnlocksTheCodeChoiceForOneChange) {
     Start();
-    AdvancedPage& advanced = *form->AdvancedSheet;
+    AdvancedPage& advanced = *form->AdvancedSheet();
     const QColor locked = advanced.CodeCombo->palette().color(QPalette::Button);
     EXPECT_FALSE(advanced.QuitBut->isEnabled());
     EXPECT_FALSE(advanced.CodeCombo->isEnabled());
@@ -425,7 +425,7 @@ TEST_F(ParameterPagesTest, TheAccessCodeUnlocksTheCodeChoiceForOneChange) {
 
 TEST_F(ParameterPagesTest, TheNightPanelOpensTheNightTimesOnlyWhileTheDeviationIsOn) {
     Start();
-    FilterPage& pager = *form->FilterSheet;
+    FilterPage& pager = *form->FilterSheet();
     Redisplay([](TIOBuffer& image) { image.RS232Function = 7; });
     const auto click = [&] {
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), pager.NightTimePanel->mapToGlobal(QPointF(3, 3)),
@@ -493,9 +493,9 @@ TEST_F(ParameterPagesTest, ALanguageChangeRefillsTheListsAndKeepsTheSelections) 
         {"ExtNumberingCombo", "Oui"},
     };
     for (const LanguageCase& c : cases) EXPECT_EQ(Combo(c.control)->currentText(), QString::fromUtf8(c.french)) << c.control;
-    EXPECT_EQ(form->FilterSheet->PagerTypeValue->text(), "ESPA 444 (VTX 318)");
-    EXPECT_EQ(form->FilterSheet->NightTimePanel->text(), QString::fromUtf8("de 18:00:00 à 06:00:00"));
-    EXPECT_EQ(form->FilterSheet->RSFilterNbDCriterionLabel->text(), QString::fromUtf8("Filtre critère:"));
+    EXPECT_EQ(form->FilterSheet()->PagerTypeValue->text(), "ESPA 444 (VTX 318)");
+    EXPECT_EQ(form->FilterSheet()->NightTimePanel->text(), QString::fromUtf8("de 18:00:00 à 06:00:00"));
+    EXPECT_EQ(form->FilterSheet()->RSFilterNbDCriterionLabel->text(), QString::fromUtf8("Filtre critère:"));
     EXPECT_TRUE(captions.empty());  // a language change is no change of the configuration
 }
 
@@ -588,7 +588,7 @@ TEST_P(PagesFit, NothingIsCutOff) {
     form->show();
     for (int index = 0; index < 3; ++index) {
         form->MainTabs->setCurrentIndex(index);
-        QWidget* page = form->MainTabs->widget(index);
+        QWidget* page = form->Page(index);
         QCoreApplication::processEvents();
         for (QWidget* widget : page->findChildren<QWidget*>()) {
             if (!widget->isVisible() || !(qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget)))

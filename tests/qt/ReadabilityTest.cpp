@@ -73,25 +73,25 @@ protected:
 };
 
 TEST_P(Readability, GridHeadersShowWholeAtTheirDefaultWidths) {
-    form->MainTabs->setCurrentWidget(form->TransmittersSheet);
+    form->MainTabs->setCurrentIndex(TabOf(form->TransmittersSheet()));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->TransmittersSheet->TXGrid->horizontalScrollBar()->maximum(), 0);  // the six columns fit
-    ExpectHeadersWhole(form->TransmittersSheet->TXGrid);
-    ExpectHeadersWhole(form->AckSheet->QuittanceGrid);
+    EXPECT_EQ(form->TransmittersSheet()->TXGrid->horizontalScrollBar()->maximum(), 0);  // the six columns fit
+    ExpectHeadersWhole(form->TransmittersSheet()->TXGrid);
+    ExpectHeadersWhole(form->AckSheet()->QuittanceGrid);
 }
 
 TEST_P(Readability, HintsOfTheEntryDialogsShowWholeInMessPanel) {
     for (const int type : {kTypeK52, kTypeR27}) {
         Image().Transmitter(1).IDCode = static_cast<std::int16_t>(EncodeIDCode(type, 7));
         form->DisplayConfiguration();
-        form->MainTabs->setCurrentWidget(form->TransmittersSheet);
-        form->TransmittersSheet->TXGrid->SelectRow(1);
+        form->MainTabs->setCurrentIndex(TabOf(form->TransmittersSheet()));
+        form->TransmittersSheet()->TXGrid->SelectRow(1);
         qttest::WhenModal<TEditForm>([this](TEditForm& dialog) { ExpectHintsWhole(dialog); });
-        form->TransmittersSheet->EditButton->click();
+        form->TransmittersSheet()->EditButton->click();
     }
-    form->MainTabs->setCurrentWidget(form->AckSheet);
+    form->MainTabs->setCurrentIndex(TabOf(form->AckSheet()));
     qttest::WhenModal<TQuitForm>([this](TQuitForm& dialog) { ExpectHintsWhole(dialog); });
-    form->AckSheet->QuiEditButton->click();
+    form->AckSheet()->QuiEditButton->click();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,9 +36,9 @@ TEST_P(EveryRelayUnit, CountsAndShowsInItsOwnRow) {
     image.Slaves.fill(kEmpty);
     image.Slaves.at(static_cast<std::size_t>(c.unit - 1)) = c.state;
     form->DisplayConfiguration();
-    EXPECT_EQ(form->StatisticsSheet->ActStats->text(), c.state == kActive ? "1" : "0");
-    EXPECT_EQ(form->StatisticsSheet->InaStats->text(), c.state == kInactive ? "1" : "0");
-    const QAbstractItemModel* grid = form->RelaySheet->SlaveGrid->model();
+    EXPECT_EQ(form->StatisticsSheet()->ActStats->text(), c.state == kActive ? "1" : "0");
+    EXPECT_EQ(form->StatisticsSheet()->InaStats->text(), c.state == kInactive ? "1" : "0");
+    const QAbstractItemModel* grid = form->RelaySheet()->SlaveGrid->model();
     for (int row = 1; row <= kSlaveCount; ++row) {
         const QString shown = grid->data(grid->index(row - 1, 0)).toString();
         EXPECT_EQ(shown, row != c.unit ? "" : c.state == kActive ? "Active" : "Non active") << "row " << row;
@@ -55,8 +55,8 @@ TEST_F(MainFormTest, RelayCountersAddUpOverEveryUnit) {
         for (int unit = 1; unit <= kSlaveCount; ++unit)
             image.Slaves.at(static_cast<std::size_t>(unit - 1)) = unit <= active ? kActive : kInactive;
         form->DisplayConfiguration();
-        EXPECT_EQ(form->StatisticsSheet->ActStats->text(), QString::number(active));
-        EXPECT_EQ(form->StatisticsSheet->InaStats->text(), QString::number(kSlaveCount - active));
+        EXPECT_EQ(form->StatisticsSheet()->ActStats->text(), QString::number(active));
+        EXPECT_EQ(form->StatisticsSheet()->InaStats->text(), QString::number(kSlaveCount - active));
     }
 }
 

@@ -45,8 +45,8 @@ protected:
         MainFormTest::Start();
         form->Model().SetListener([this](const ConfigChange& change) { steps << QString::fromStdString(change.caption); });
     }
-    TransmittersPage& Tx() { return *form->TransmittersSheet; }
-    AckPage& Ack() { return *form->AckSheet; }
+    TransmittersPage& Tx() { return *form->TransmittersSheet(); }
+    AckPage& Ack() { return *form->AckSheet(); }
     TransmitterRecord& Entry(int k) { return Image().Transmitter(k); }
     void Use(int k, std::int16_t idCode) {
         Entry(k).IDCode = idCode;
@@ -146,7 +146,7 @@ TEST_F(TableGridsTest, DialogOkIsOneStepAndShowsInTheGrid) {
     EXPECT_EQ(Entry(4).IDCode, 6561 + 6560);
     EXPECT_EQ(RowOf(Tx().TXGrid, 4).mid(0, 2), QStringList({"6560", "Fire"}));
     EXPECT_EQ(steps, QStringList({"Edit transmitter No  4"}));
-    EXPECT_EQ(form->StatisticsSheet->FeuStats->text(), "1");
+    EXPECT_EQ(form->StatisticsSheet()->FeuStats->text(), "1");
     EXPECT_TRUE(Tx().DelButton->isEnabled());
 }
 
@@ -297,6 +297,16 @@ TEST_F(TableGridsTest, ColumnWidthsAreStoredAtClosing) {
     EXPECT_EQ(LoadSettings(SettingsFile().toStdString()).GridWid[4], 120);
 }
 
+// The transmitter page is built when first shown: a window closed before keeps the settings' widths.
+TEST_F(TableGridsTest, ColumnWidthsOfAPageNeverShownAreKeptAtClosing) {
+    WriteSettings("[Config]\nGridWid1=40\nGridWid5=120\n");
+    MainFormTest::Start();
+    form->close();
+    const ProgramSettings stored = LoadSettings(SettingsFile().toStdString());
+    EXPECT_EQ(stored.GridWid[0], 40);
+    EXPECT_EQ(stored.GridWid[4], 120);
+}
+
 TEST_F(TableGridsTest, EndOfListButtonsSelectTheEndsAndGreyThere) {
     Start();
     EXPECT_EQ(Tx().TXGrid->Row(), 1);
@@ -307,7 +317,7 @@ TEST_F(TableGridsTest, EndOfListButtonsSelectTheEndsAndGreyThere) {
     EXPECT_FALSE(Tx().DownButton->isEnabled());
     EXPECT_TRUE(Tx().UpButton->isEnabled());
 
-    RelayPage& relay = *form->RelaySheet;
+    RelayPage& relay = *form->RelaySheet();
     EXPECT_EQ(relay.SlaveDownButton->toolTip(), "End of list");
     relay.SlaveDownButton->click();
     EXPECT_EQ(relay.SlaveGrid->Row(), 32);
@@ -315,7 +325,7 @@ TEST_F(TableGridsTest, EndOfListButtonsSelectTheEndsAndGreyThere) {
 
     // Their arrows come with their page.
     form->show();
-    form->MainTabs->setCurrentWidget(&relay);
+    form->MainTabs->setCurrentIndex(TabOf(&relay));
     EXPECT_FALSE(relay.SlaveUpButton->icon().isNull());
     EXPECT_FALSE(relay.SlaveDownButton->icon().isNull());
 }
@@ -327,16 +337,16 @@ TEST_F(TableGridsTest, SlaveRowsAreLetteredAndShowTheirState) {
     Image().Slaves[2] = 7;
     form->Settings().Lang = 1;
     form->DisplayConfiguration();
-    const TableGrid* grid = form->RelaySheet->SlaveGrid;
+    const TableGrid* grid = form->RelaySheet()->SlaveGrid;
     EXPECT_EQ(RowLabel(grid, 1), "1 (A)");
     EXPECT_EQ(RowLabel(grid, 27), "27 (a)");
     EXPECT_EQ(RowLabel(grid, 32), "32 (f)");
     EXPECT_EQ(HeaderOf(grid, 1), "Zustand:");
     EXPECT_EQ(QStringList({CellOf(grid, 1, 1), CellOf(grid, 2, 1), CellOf(grid, 3, 1), CellOf(grid, 4, 1)}),
               QStringList({"Aktiv", "Inaktiv", "error", ""}));
-    EXPECT_EQ(form->StatisticsSheet->ActStats->text(), "1");
-    EXPECT_EQ(form->StatisticsSheet->InaStats->text(), "1");
-    EXPECT_EQ(form->StatisticsSheet->ActLabel->text(), "Aktiv:");
+    EXPECT_EQ(form->StatisticsSheet()->ActStats->text(), "1");
+    EXPECT_EQ(form->StatisticsSheet()->InaStats->text(), "1");
+    EXPECT_EQ(form->StatisticsSheet()->ActLabel->text(), "Aktiv:");
 }
 
 TEST_F(TableGridsTest, TeleQComboNoHidesTheCodesAndYesShowsThemAgain) {
@@ -351,7 +361,7 @@ TEST_F(TableGridsTest, TeleQComboNoHidesTheCodesAndYesShowsThemAgain) {
     EXPECT_EQ(HeaderOf(grid, 1), "Radio ID:");
     EXPECT_EQ(RowLabel(grid, 5), "5");
     EXPECT_TRUE(grid->isEnabled());
-    EXPECT_EQ(form->StatisticsSheet->QuitStats->text(), "2");
+    EXPECT_EQ(form->StatisticsSheet()->QuitStats->text(), "2");
 
     Ack().TeleQCombo->setCurrentIndex(0);
     Ack().TeleQComboChange(0);
@@ -362,7 +372,7 @@ TEST_F(TableGridsTest, TeleQComboNoHidesTheCodesAndYesShowsThemAgain) {
     EXPECT_FALSE(Ack().QuiEditButton->isEnabled());
     EXPECT_FALSE(Ack().QuiDelButton->isEnabled());
     EXPECT_EQ(QStringList({CellOf(grid, 1, 1), HeaderOf(grid, 1), RowLabel(grid, 1)}), QStringList({"", "", ""}));
-    EXPECT_EQ(form->StatisticsSheet->QuitStats->text(), "0");
+    EXPECT_EQ(form->StatisticsSheet()->QuitStats->text(), "0");
 
     Ack().TeleQCombo->setCurrentIndex(1);
     Ack().TeleQComboChange(1);
@@ -410,7 +420,7 @@ TEST_F(TableGridsTest, StatisticsCountTheTables) {
     Use(5, 17218);  // no known type: not counted
     Image().QuitTransmitters[1] = 7;
     form->DisplayConfiguration();
-    const StatisticsPage& stats = *form->StatisticsSheet;
+    const StatisticsPage& stats = *form->StatisticsSheet();
     EXPECT_EQ(QStringList({stats.K53Stats->text(), stats.FeuStats->text(), stats.R26Stats->text(),
                            stats.TotalStats->text(), stats.QuitStats->text()}),
               QStringList({"2", "1", "1", "4", "0"}));

@@ -11,7 +11,7 @@ namespace {
 
 class TransmitterInsertTest : public MainFormTest {
 protected:
-    TransmittersPage& Tx() { return *form->TransmittersSheet; }
+    TransmittersPage& Tx() { return *form->TransmittersSheet(); }
     void Use(int k) {
         Image().Transmitter(k).IDCode = static_cast<std::int16_t>(k);
         Image().Transmitter(k).Floor = 1;

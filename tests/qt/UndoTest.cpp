@@ -36,7 +36,7 @@ protected:
             dialog.UserEdit1->setText(note);
             dialog.UserOK->click();
         });
-        form->StatisticsSheet->NoteButton->click();
+        form->StatisticsSheet()->NoteButton->click();
     }
     std::string Note() { return Image().UserField1.Bytes(); }
     bool SaveEnabled() {
@@ -106,8 +106,8 @@ TEST_F(UndoTest, TheKeysUndoAndRedoInTheWindow) {
     EXPECT_EQ(Note(), "two");
 
     // An edit field of the window with the focus leaves the keys to the history.
-    auto* field = new QLineEdit(form->StatisticsSheet);
-    form->MainTabs->setCurrentWidget(form->StatisticsSheet);
+    auto* field = new QLineEdit(form->StatisticsSheet());
+    form->MainTabs->setCurrentIndex(TabOf(form->StatisticsSheet()));
     field->setFocus();
     qttest::TypeText(field, "abc");
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
@@ -230,8 +230,8 @@ TEST_F(UndoTest, AnUndoKeepsTheStampsOfTheFile) {
 // A choice from a list, then a run of clicks on a spin box: two steps, each undone on the page.
 TEST_F(UndoTest, AChoiceAndARunOfClicksOnThePagesAreTwoSteps) {
     Start();
-    GeneralPage& general = *form->GeneralSheet;
-    FilterPage& pager = *form->FilterSheet;
+    GeneralPage& general = *form->GeneralSheet();
+    FilterPage& pager = *form->FilterSheet();
     general.RS232FunctionCombo->setCurrentIndex(4);
     emit general.RS232FunctionCombo->activated(4);  // as the user's choice sends it
     ASSERT_EQ(Image().RS232Function, 7);
@@ -259,7 +259,7 @@ TEST_F(UndoTest, AChoiceAndARunOfClicksOnThePagesAreTwoSteps) {
 // A dialog's OK, a sort and a delete of the transmitter table, each undone in the grid.
 TEST_F(UndoTest, TheTableStepsAreUndoneInTheGrid) {
     Start();
-    TransmittersPage& page = *form->TransmittersSheet;
+    TransmittersPage& page = *form->TransmittersSheet();
     const auto code = [&](int row) { return page.TXGrid->model()->index(row - 1, 0).data().toString(); };
     for (const auto& [k, idCode] : {std::pair{1, 40}, std::pair{2, 30}}) {
         TransmitterRecord& entry = Image().Transmitter(k);

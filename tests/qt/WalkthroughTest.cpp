@@ -111,7 +111,7 @@ protected:
     // A click on the page's tab.
     void OpenPage(const char* name) {
         QTabWidget* tabs = form->MainTabs;
-        const int index = tabs->indexOf(Control<QWidget>(name));
+        const int index = TabOf(Control<QWidget>(name));
         Click(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
         ASSERT_EQ(tabs->currentIndex(), index) << name;
     }

@@ -105,7 +105,7 @@ TEST_F(WindowReportTest, NamesTheFirmwareOfTheConnectedController) {
     WriteSettings("[Config]\nCablePort=1\n[Ports]\nCom1=" + simulator.Path().toUtf8() + "\n");
     Start();
     ASSERT_TRUE(RunLinkUntil(*link, [&] { return form->ReadZL->isEnabled(); }, 5000));
-    const QString shown = form->StatisticsSheet->ZLVersionLabel->text();
+    const QString shown = form->StatisticsSheet()->ZLVersionLabel->text();
     EXPECT_TRUE(shown.startsWith("111.")) << shown.toStdString();
     EXPECT_EQ(firmwareOnPage1(FilePath("linked.pdf")), shown);
 }

@@ -7,11 +7,6 @@
 #include <algorithm>
 
 #include "dialogs/EntryHints.h"
-#include "ui/pages/AckPage.h"
-#include "ui/pages/AdvancedPage.h"
-#include "ui/pages/FilterPage.h"
-#include "ui/pages/GeneralPage.h"
-#include "ui/pages/StatisticsPage.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangBackup.h"
 #include "lang/WexlangCompare.h"
@@ -44,11 +39,7 @@ void TMainForm::ApplyLanguage() {
                            texts.PageTransmitters, texts.PageAckTransmitters, texts.PageRelayUnits,
                            texts.PageStatistics};
     for (int i = 0; i < MainTabs->count(); ++i) MainTabs->setTabText(i, pages[i]);
-    GeneralSheet->ApplyLanguage();
-    AdvancedSheet->ApplyLanguage();
-    FilterSheet->ApplyLanguage();
-    StatisticsSheet->ApplyLanguage(Lang());
-    AckSheet->ApplyLanguage();
+    UpdatePages(PageUpdate::Language);
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
     FitMessPanel(MessPanel, Lang());
 }

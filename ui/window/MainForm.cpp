@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -13,14 +12,7 @@
 
 #include "widgets/LeftElidedLabel.h"
 #include "widgets/Named.h"
-#include "ui/pages/AckPage.h"
-#include "ui/pages/AdvancedPage.h"
 #include "ui/window/CompactTabStyle.h"
-#include "ui/pages/FilterPage.h"
-#include "ui/pages/GeneralPage.h"
-#include "ui/pages/RelayPage.h"
-#include "ui/pages/StatisticsPage.h"
-#include "ui/pages/TransmittersPage.h"
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
 #include "model/ParameterRules.h"
@@ -67,8 +59,8 @@ TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter, TTrace& trace
     BuildWindow();
     ShowSession();
     ApplyLanguage();
-    MainTabs->setCurrentIndex(0);
     DisplayConfiguration();
+    Page(MainTabs->currentIndex());
     CentreOnScreen();
 }
 
@@ -107,31 +99,8 @@ void TMainForm::BuildNotebook() {
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(MainTabs);
     MainTabs->tabBar()->setStyle(tabStyle);
-    const PageContext context{config_, settings_, prompter_};
-    GeneralSheet = new GeneralPage(context);
-    AdvancedSheet = new AdvancedPage(context);
-    FilterSheet = new FilterPage(context);
-    TransmittersSheet = new TransmittersPage(config_, settings_, prompter_);
-    AckSheet = new AckPage(config_, settings_, prompter_);
-    RelaySheet = new RelayPage(config_, settings_);
-    StatisticsSheet = new StatisticsPage;
-    for (QWidget* page : std::initializer_list<QWidget*>{GeneralSheet, AdvancedSheet, FilterSheet, TransmittersSheet,
-                                                         AckSheet, RelaySheet, StatisticsSheet})
-        MainTabs->addTab(page, QString());  // captions come with the language
-    for (ParameterPage* page : std::initializer_list<ParameterPage*>{GeneralSheet, AdvancedSheet, FilterSheet})
-        connect(page, &ParameterPage::Changed, this, &TMainForm::ParametersChanged);
-    // Every change of page redraws the window: the transmitter grid's headers follow the numbering mode.
-    connect(MainTabs, &QTabWidget::currentChanged, this, &TMainForm::DisplayConfiguration);
-    for (TablePage* page : std::initializer_list<TablePage*>{TransmittersSheet, AckSheet}) {
-        connect(page, &TablePage::Redisplay, this, &TMainForm::DisplayConfiguration);
-        connect(page, &TablePage::EditorClosed, this, [this] {
-            DisplayConfiguration();
-            ShowMessFileName();
-        });
-        connect(page, &TablePage::Hint, this, [this](const QString& text) { MessPanel->setText(text); });
-    }
-    connect(StatisticsSheet->NoteButton, &QPushButton::clicked, this, &TMainForm::NoteButtonClick);
-    connect(StatisticsSheet, &StatisticsPage::Image1DblClick, this, &TMainForm::Image1DblClick);
+    for (int i = 0; i < kPageCount; ++i) MainTabs->addTab(new QWidget, QString());  // captions come with the language
+    connect(MainTabs, &QTabWidget::currentChanged, this, &TMainForm::PageShown);
 }
 
 void TMainForm::BuildStatusBar() {

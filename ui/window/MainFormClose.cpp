@@ -1,7 +1,6 @@
 // Closing the main window, which ends the program.
 #include <QCloseEvent>
 
-#include "ui/pages/TransmittersPage.h"
 #include "ui/window/Wexmain.h"
 
 namespace wex {
@@ -20,7 +19,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    TransmittersSheet->StoreColumnWidths();
+    UpdatePages(PageUpdate::Closing);  // a page never shown leaves the settings' widths as they are
     session_->Close();
     event->accept();
 }

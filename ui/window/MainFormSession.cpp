@@ -11,13 +11,6 @@
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
 #include "session/UndoHistory.h"
-#include "ui/pages/AckPage.h"
-#include "ui/pages/AdvancedPage.h"
-#include "ui/pages/FilterPage.h"
-#include "ui/pages/GeneralPage.h"
-#include "ui/pages/RelayPage.h"
-#include "ui/pages/StatisticsPage.h"
-#include "ui/pages/TransmittersPage.h"
 #include "ui/window/Wexmain.h"
 
 namespace wex {
@@ -26,8 +19,8 @@ void TMainForm::ShowSession() {
     wex::Session& session = *session_;
     connect(&session, &wex::Session::imageReplaced, this, &TMainForm::DisplayConfiguration);
     connect(&session, &wex::Session::fileNameChanged, this, &TMainForm::ShowFileName);
-    connect(&session, &wex::Session::stampsChanged, this, &TMainForm::ShowStamps);
-    connect(&session, &wex::Session::datesCleared, StatisticsSheet, &StatisticsPage::ClearDates);
+    connect(&session, &wex::Session::stampsChanged, this, [this] { UpdatePages(PageUpdate::Stamps); });
+    connect(&session, &wex::Session::datesCleared, this, [this] { UpdatePages(PageUpdate::DatesCleared); });
     connect(&session, &wex::Session::allowedChanged, this, &TMainForm::EnableCommands);
     connect(&session, &wex::Session::languageChanged, this, &TMainForm::ApplyLanguage);
     connect(&session, &wex::Session::message, MessPanel, &QLabel::setText);
@@ -41,18 +34,14 @@ void TMainForm::ShowSession() {
 }
 
 // The pages as a whole: a control, a grid's pop-up menu or drag, or a button that writes the image
-// takes no input while the session does not allow editing. The Statistics page only shows,
-// except for its notes button; the trace window opens from it at any time.
+// takes no input while the session does not allow editing.
 void TMainForm::EnableCommands() {
     const Allowed allowed = session_->Allows();
     for (QAction* command : {ReadZL, WriteZL, VerifyZL, TimeZL}) command->setEnabled(allowed.exchange);
     for (QAction* command : {NewFile, OpenFile, OpenBackup, LastFile1, LastFile2, ImportCsv, General, FindZL})
         command->setEnabled(allowed.replace);
     Fichier->menuAction()->setEnabled(allowed.files);
-    for (QWidget* page : std::initializer_list<QWidget*>{GeneralSheet, AdvancedSheet, FilterSheet, TransmittersSheet,
-                                                         AckSheet, RelaySheet})
-        page->setEnabled(allowed.edit);
-    StatisticsSheet->NoteButton->setEnabled(allowed.edit);
+    UpdatePages(PageUpdate::Allowed);
 }
 
 void TMainForm::ShowCableStatus(const QString& text, const QColor& colour) {
@@ -81,10 +70,6 @@ void TMainForm::ShowMessFileName() {
     MessPanel->setToolTip(path);
 }
 
-void TMainForm::ShowStamps() {
-    StatisticsSheet->ShowModified(config_.image, settings_.DatUS);
-    StatisticsSheet->ShowProgrammed(config_.image, settings_.DatUS);
-}
 
 void TMainForm::ReadZLClick() { session_->Read(); }
 void TMainForm::WriteZLClick() { session_->Program(); }

@@ -5,6 +5,8 @@
 // to what is allowed now.
 #include <QMainWindow>
 #include <QString>
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "session/Session.h"
@@ -27,6 +29,7 @@ class AckPage;
 class AdvancedPage;
 class FilterPage;
 class GeneralPage;
+class ParameterPage;
 class PortMenu;
 class RelayPage;
 class StatisticsPage;
@@ -105,13 +108,17 @@ public:
     QLabel* ZorvalinkTypeLabel;
     QLabel* ZorvalinkTypeValueLabel;
     QTabWidget* MainTabs;
-    GeneralPage* GeneralSheet;
-    AdvancedPage* AdvancedSheet;
-    FilterPage* FilterSheet;
-    TransmittersPage* TransmittersSheet;
-    AckPage* AckSheet;
-    RelayPage* RelaySheet;
-    StatisticsPage* StatisticsSheet;
+    // The notebook's pages. The first is built with the window, each other one when its tab is
+    // first shown or when it is asked for here; until then its tab holds an empty page.
+    static constexpr int kPageCount = 7;
+    QWidget* Page(int index);  // the page of tab `index`, built if it was not yet
+    GeneralPage* GeneralSheet();
+    AdvancedPage* AdvancedSheet();
+    FilterPage* FilterSheet();
+    TransmittersPage* TransmittersSheet();
+    AckPage* AckSheet();
+    RelayPage* RelaySheet();
+    StatisticsPage* StatisticsSheet();
     QStatusBar* MPanelBot;
     LeftElidedLabel* MessPanel;  // a long path shows its end, the whole path is its tooltip
     QLabel* CableComPanel;
@@ -146,16 +153,34 @@ private:
     QMenu* BuildConfigMenu();
     QMenu* BuildHelpMenu();
     void BuildNotebook();
+    // What the window shows on its pages: the texts of the interface language; the image, after
+    // a command or a change of page; the image after a change made on a parameter page; the
+    // stamps; the stamps cleared; the enabling by what the session allows; the column widths
+    // into the settings at closing.
+    enum class PageUpdate { Language, Image, Parameters, Stamps, DatesCleared, Allowed, Closing };
+    struct BuiltPage {
+        QWidget* page = nullptr;
+        std::function<void(PageUpdate)> update;
+    };
+    // Reaches every page built so far; a page built later is brought up to date as it is built.
+    void UpdatePages(PageUpdate update);
+    void PageShown(int index);
+    BuiltPage MakePage(int index);
+    template <class Sheet>
+    BuiltPage Bind(Sheet* page);
+    void Update(ParameterPage& page, PageUpdate update);
+    void Update(AdvancedPage& page, PageUpdate update);
+    void Update(TransmittersPage& page, PageUpdate update);
+    void Update(AckPage& page, PageUpdate update);
+    void Update(RelayPage& page, PageUpdate update);
+    void Update(StatisticsPage& page, PageUpdate update);
     void BuildStatusBar();
     void ShowSession();  // connects the window to what the session tells
     void ApplyMenuLanguage();
 
     int Lang() const { return settings_.Lang; }
-    void ShowParameterValues();
-    void EnableParameterControls();
     void ShowFileName();  // MessPanel and FileValueLabel
     void ShowMessFileName();
-    void ShowStamps();
     void ShowCableStatus(const QString& text, const QColor& colour);
     void ShowProgress(int done, int total, const QString& format);
     // The commands and every control that writes the image, by what the session allows now.
@@ -168,6 +193,7 @@ private:
     ProgramSettings& settings_;
     UndoKeys* undoKeys_ = nullptr;
     bool closing_ = false;
+    std::array<BuiltPage, kPageCount> pages_{};
     QtTranslations qtTranslations_;
 };
 
