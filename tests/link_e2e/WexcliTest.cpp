@@ -218,7 +218,8 @@ TEST_F(Wexcli, ControllerUnpluggedMidReadLeavesThePreviousBackup) {
     const ImageBytes backup = EncodeImage(LoadImage(File("backup.wex").toStdString()));
     QProcess cli;
     cli.start(WEXCLI_PATH, {"read", "--port", zlsim.Path(), "--type", "4", File("backup.wex")});
-    ASSERT_FALSE(cli.waitForFinished(1000));
+    ASSERT_FALSE(cli.waitForFinished(1000))
+        << "exit " << cli.exitCode() << ": " << cli.readAllStandardError().toStdString();
     zlsim.Kill();
     ASSERT_TRUE(cli.waitForFinished(20'000));
 
