@@ -59,10 +59,13 @@ std::optional<std::string> ExtNumberOf(std::string_view text) {
 }
 
 // In the text form the characters are taken as they are (a shorter number filled as OK fills
-// it); refused when Windows-1252 cannot hold them or there are more than four.
+// it); refused when Windows-1252 cannot hold them, there are more than four, or one is a control
+// character, which the export never writes (it shows one as U+FFFD).
 std::optional<std::string> ExtNumberAsText(const std::string& text) {
     const std::string bytes = Utf8ToCp1252(text);
     if (Cp1252ToUtf8(bytes) != text || bytes.size() > kExtNumberLength) return std::nullopt;
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; };
+    if (std::any_of(bytes.begin(), bytes.end(), control)) return std::nullopt;
     return bytes.size() == kExtNumberLength ? bytes : StoredExtNumber(bytes);
 }
 

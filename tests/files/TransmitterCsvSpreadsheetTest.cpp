@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         Arrival{"TypedInTheTextForm", "", "\"=\"\"b-1\"\"\"", "0b-1"},
         Arrival{"AccentInTheTextForm", "", "\"=\"\"\xC3\xA9" "12a\"\"\"", "\xE9" "12a"},
         Arrival{"TextFormTooLong", "", "\"=\"\"12345\"\"\"", "", {2, 9, R::ExtNumber}},
-        Arrival{"TextFormBeyondWindows1252", "", "\"=\"\"\xC5\x81" "12\"\"\"", "", {2, 9, R::ExtNumber}}),
+        Arrival{"TextFormBeyondWindows1252", "", "\"=\"\"\xC5\x81" "12\"\"\"", "", {2, 9, R::ExtNumber}},
+        // The export shows a control character as U+FFFD, so none taken could come back.
+        Arrival{"ControlCharacterInTheTextForm", "", "\"=\"\"ab1\x0F\"\"\"", "", {2, 9, R::ExtNumber}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct FileForm {
