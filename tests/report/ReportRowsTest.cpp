@@ -256,5 +256,68 @@ TEST(ReportRows, EveryRelayUnitStateInEveryLanguage) {
     }
 }
 
+// The first line of the transmitter list: every text on it, left to right.
+std::vector<std::string> FirstListLine(const Report& report) {
+    std::vector<Text> line;
+    for (const Text& t : PageTexts(report, 3))
+        if (!t.text.empty() && t.y == 44) line.push_back(t);
+    std::sort(line.begin(), line.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+    std::vector<std::string> texts;
+    for (const Text& t : line) texts.push_back(t.text);
+    return texts;
+}
+
+// One transmitter in entry 1, its line at every edge of its fields, in each numbering: its number,
+// type, code and switch setting, then floor, room, bed and paging group, or its number (the floor
+// or, with four-character numbers, the extended number) and paging group. Unset fields print nothing.
+TEST(ReportRows, EveryTransmitterLineAtTheEdgesOfItsFields) {
+    using Line = std::vector<std::string>;
+    const struct {
+        int numbering, extNumbering;
+        int idCode, floor, room, pagerBed;
+        const char* extNumber;
+        Line printed;
+    } cases[] = {
+        {1, 0, 0, 0, 0, 0, "    ", {"1", "K52/K54", "0", "0", "0", "0", "0"}},
+        {1, 0, 6560, 254, 254, 249, "    ", {"1", "K52/K54", "6560", "H12345678", "254", "254", "9", "24"}},
+        {1, 0, 6561, 255, 255, 255, "    ", {"1", "Fire", "0"}},
+        {1, 0, 13121, 1, 255, 10, "    ", {"1", "Fire", "6560", "H12345678", "1", "0", "1"}},
+        {1, 0, 13122, 255, 2, 9, "    ", {"1", "R27", "0", "2", "9", "0"}},
+        {1, 0, 17217, 3, 4, 255, "    ", {"1", "R27", "4095", "3", "4"}},
+        {1, 0, 17218, 3, 4, 5, "    ", {"1", "???", "???", "3", "4", "5", "0"}},
+        {1, 1, 5, 7, 8, 12, "AB12", {"1", "K52/K54", "5", "H1L2", "7", "8", "2", "1"}},
+        {0, 0, 5, 7, 8, 12, "AB12", {"1", "K52/K54", "5", "H1L2", "7", "1"}},
+        {0, 0, 5, 255, 8, 255, "AB12", {"1", "K52/K54", "5", "H1L2"}},
+        {0, 0, 5, 254, 0, 249, "AB12", {"1", "K52/K54", "5", "H1L2", "254", "24"}},
+        {0, 0, 5, 0, 0, 0, "AB12", {"1", "K52/K54", "5", "H1L2", "0", "0"}},
+        {0, 1, 5, 7, 8, 12, "0042", {"1", "K52/K54", "5", "H1L2", "0042", "1"}},
+        {0, 1, 5, 7, 8, 255, "00A1", {"1", "K52/K54", "5", "H1L2", "00A1"}},
+        {0, 1, 5, 255, 255, 0, "    ", {"1", "K52/K54", "5", "H1L2", "    ", "0"}},
+        {0, 2, 5, 7, 8, 12, "0042", {"1", "K52/K54", "5", "H1L2", "7", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("numbering " + std::to_string(c.numbering) + ", extended " + std::to_string(c.extNumbering) +
+                     ", entry " + std::to_string(c.idCode) + " " + std::to_string(c.floor) + "/" +
+                     std::to_string(c.room) + "/" + std::to_string(c.pagerBed));
+        TIOBuffer image;
+        image.ResetImage(lang::English);
+        image.NumberingMode = static_cast<std::uint8_t>(c.numbering);
+        image.ExtNumbering = static_cast<std::uint8_t>(c.extNumbering);
+        TransmitterRecord& entry = image.Transmitter(1);
+        entry.IDCode = static_cast<std::int16_t>(c.idCode);
+        entry.Floor = c.floor;
+        entry.Room = c.room;
+        entry.PagerBed = c.pagerBed;
+        entry.ExtNumber.Assign(c.extNumber);
+        EXPECT_EQ(FirstListLine(Print(image, lang::English)), c.printed);
+    }
+    TIOBuffer fire;
+    fire.ResetImage(lang::English);
+    fire.NumberingMode = 1;
+    fire.Transmitter(1).IDCode = 6561 + 4;
+    EXPECT_EQ(FirstListLine(Print(fire, lang::French)), (Line{"1", "Feu", "4", "L12"}));
+    EXPECT_EQ(FirstListLine(Print(fire, lang::German)), (Line{"1", "Feuer", "4", "L12"}));
+}
+
 }  // namespace
 }  // namespace wex::report
