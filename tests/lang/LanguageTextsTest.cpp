@@ -372,5 +372,19 @@ TEST(LanguageTexts, LinkErrors) {
     EXPECT_STREQ(LinkErrorMessage(German, 3), "Fehler CRC");
 }
 
+// Texts given with the commands that show them, where the German one is ours to write.
+TEST(LanguageTexts, MessagesOfTheExchangesAndDialogs) {
+    EXPECT_STREQ(Main(French).NewParamsNotSupported,
+                 "Les paramètres \"Acquittement Etage Chambre\" et \"Groupe ESPA pour événements techniques\" ne sont "
+                 "pas supportés par cette version de Zorvalink.");
+    EXPECT_STREQ(Main(English).NewParamsNotSupported,
+                 "The settings \"ESPA paging group for technical events\" and \"Acknowledge Floor Room\" are not "
+                 "supported by this version of Zorvalink.");
+    EXPECT_STRNE(Main(German).NewParamsNotSupported, "");
+    for (const int lang : {French, German, English})
+        EXPECT_STREQ(Night(lang).InvalidTimes, "Une des heures saisies n'est pas correcte. (format hh:mm:ss)") << lang;
+    EXPECT_STREQ(Main(Reserved).NewParamsNotSupported, "");
+}
+
 }  // namespace
 }  // namespace wex::lang
