@@ -1,4 +1,5 @@
-// What the session allows at every moment of a programming with its backup and its check, against
+// What the session allows at every moment of a programming with its backup and its check, as it
+// succeeds and as each of its phases fails, against
 // the controller simulator: at each turn of the link loop the answer of the session and the
 // commands of the window, and at each phase every command of the session tried at once, which must
 // neither ask anything nor touch the image. zlsim needs POSIX pseudo-terminals.
@@ -60,7 +61,24 @@ protected:
     }
 };
 
-TEST_F(ProgrammingAllowsTest, EveryPhaseOfAProgrammingWithBackupAndCheck) {
+// How a programming ends: the fault the simulator is given (at the start of the phase named), the
+// phases the message panel goes through, and the questions asked.
+struct Ending {
+    const char* name;
+    const char* faultAtPhase;  // "" for none; else a phase text of the message panel
+    const char* fault;
+    std::vector<const char*> phases;  // after the one that waits for the controller
+    QStringList asked;
+};
+void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
+
+const lang::BackupTexts& kBackup = lang::Backup(lang::English);
+const lang::SerialTexts& kSerial = lang::Serial(lang::English);
+
+class ProgrammingEndings : public ProgrammingAllowsTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ProgrammingEndings, AllowNothingButTheFileMenuUntilTheyEnd) {
+    const Ending& ending = GetParam();
     StartOnSimulator();
     prompter.answers = {true};
     form->ReadZL->trigger();
@@ -71,23 +89,25 @@ TEST_F(ProgrammingAllowsTest, EveryPhaseOfAProgrammingWithBackupAndCheck) {
     EXPECT_EQ(form->Session().Allows(), kIdle);
     ExpectCommandsFollow(kIdle);
 
-    const lang::BackupTexts& backup = lang::Backup(lang::English);
     // The phases the message panel names, with the step of the three each belongs to.
-    const std::map<QString, int> steps = {{QString::fromUtf8(backup.BackingUp), 1},
-                                          {QString::fromUtf8(serial.Programming), 2},
-                                          {QString::fromUtf8(backup.Checking), 3}};
+    const std::map<QString, int> steps = {{QString::fromUtf8(kBackup.BackingUp), 1},
+                                          {QString::fromUtf8(kSerial.Programming), 2},
+                                          {QString::fromUtf8(kBackup.Checking), 3}};
+    if (*ending.fault && !*ending.faultAtPhase) {
+        simulator_->Command(QString("fault ") + ending.fault);
+        ASSERT_TRUE(simulator_->WaitForLine("fault scheduled"));
+    }
     // Until the controller's next status datagram the panel keeps what it showed.
-    const QString waiting = form->MessPanel->text();
+    QStringList expected{form->MessPanel->text()};
+    for (const char* phase : ending.phases) expected << QString::fromUtf8(phase);
     prompter.answers = {true};
     form->WriteZL->trigger();
     ASSERT_TRUE(form->Session().ExchangeRunning());
     QStringList phases;
-    const QString done = QString::fromUtf8(serial.ProgrammingDone);
     ASSERT_TRUE(RunUntil([&] {
+        if (!form->Session().ExchangeRunning()) return prompter.asked.size() >= static_cast<std::size_t>(ending.asked.size());
         const QString phase = form->MessPanel->text();
-        if (phase == done) return true;
         SCOPED_TRACE(phase.toStdString());
-        EXPECT_TRUE(form->Session().ExchangeRunning());
         EXPECT_EQ(form->Session().Allows(), kExchanging);
         ExpectCommandsFollow(kExchanging);
         EXPECT_EQ(form->Session().Steps(), 3);
@@ -97,16 +117,30 @@ TEST_F(ProgrammingAllowsTest, EveryPhaseOfAProgrammingWithBackupAndCheck) {
         }
         if (phases.isEmpty() || phases.back() != phase) {
             phases << phase;
+            if (*ending.faultAtPhase && phase == QString::fromUtf8(ending.faultAtPhase))
+                simulator_->Command(QString("fault ") + ending.fault);
             TryEveryReplacingCommand();
         }
         return false;
     }));
-    EXPECT_EQ(phases, QStringList({waiting, backup.BackingUp, backup.BackedUp, serial.Programming, backup.Checking}));
-    EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel"}));
-    EXPECT_FALSE(form->Session().ExchangeRunning());
+    EXPECT_EQ(phases, expected);
+    EXPECT_EQ(prompter.Kinds(), ending.asked);
     EXPECT_EQ(form->Session().Allows(), kIdle);
     ExpectCommandsFollow(kIdle);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programming, ProgrammingEndings,
+    ::testing::Values(
+        Ending{"Confirmed", "", "", {kBackup.BackingUp, kBackup.BackedUp, kSerial.Programming, kBackup.Checking}, {"okcancel"}},
+        Ending{"BackupReadFails", "", "crc@read:2", {kBackup.BackingUp}, {"okcancel", "error"}},
+        Ending{"ProgrammingFails", "", "nak250@prog:5", {kBackup.BackingUp, kBackup.BackedUp, kSerial.Programming},
+               {"okcancel", "error"}},
+        Ending{"CheckFindsADifference", "", "store-wrong",
+               {kBackup.BackingUp, kBackup.BackedUp, kSerial.Programming, kBackup.Checking}, {"okcancel", "differences"}},
+        Ending{"CheckReadFails", kSerial.Programming, "crc@read:2",
+               {kBackup.BackingUp, kBackup.BackedUp, kSerial.Programming, kBackup.Checking}, {"okcancel", "error"}}),
+    [](const ::testing::TestParamInfo<Ending>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace wex::testing
