@@ -319,5 +319,45 @@ TEST(ReportRows, EveryTransmitterLineAtTheEdgesOfItsFields) {
     EXPECT_EQ(FirstListLine(Print(fire, lang::German)), (Line{"1", "Feuer", "4", "L12"}));
 }
 
+// The acknowledgement transmitter rows of page 1: the number, the code and its switch setting,
+// from x 143 on the row of entry i.
+std::vector<std::string> AckLine(const Report& report, int i) {
+    std::vector<Text> line;
+    for (const Text& t : PageTexts(report, 1))
+        if (t.y == 66 + 4 * i && t.x >= 143) line.push_back(t);
+    std::sort(line.begin(), line.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+    std::vector<std::string> texts;
+    for (const Text& t : line) texts.push_back(t.text);
+    return texts;
+}
+
+// As many rows as the controller takes (5 or 32); a code only while acknowledgement transmitters
+// are switched on (TeleQuitEnabled 1) and the entry is used.
+TEST(ReportRows, EveryAcknowledgementRowAtTheEndsOfTheTable) {
+    using Line = std::vector<std::string>;
+    const struct {
+        int entries, teleQuit, entry, code;
+        Line printed;
+    } cases[] = {
+        {32, 1, 1, 0, {"1", "0"}},          {32, 1, 1, 1, {"1", "1", "L1"}},
+        {32, 1, 32, 6560, {"32", "6560", "H12345678"}}, {32, 1, 31, -1, {"31", "---"}},
+        {32, 0, 1, 22, {"1", "---"}},       {32, 2, 32, 22, {"32", "---"}},
+        {5, 1, 5, 22, {"5", "22", "H3L12"}}, {5, 1, 6, 22, {}},
+        {5, 1, 32, 22, {}},                 {32, 1, 6, 22, {"6", "22", "H3L12"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("entries " + std::to_string(c.entries) + ", switched " + std::to_string(c.teleQuit) + ", entry " +
+                     std::to_string(c.entry) + " code " + std::to_string(c.code));
+        TIOBuffer image;
+        image.ResetImage(lang::English);
+        image.TeleQuitEnabled = static_cast<std::uint8_t>(c.teleQuit);
+        image.QuitTransmitters[static_cast<std::size_t>(c.entry - 1)] = static_cast<std::int16_t>(c.code);
+        ProgramSettings settings;
+        ReportContext context;
+        context.ackTransmitters = c.entries;
+        EXPECT_EQ(AckLine(BuildReport(image, settings, context), c.entry), c.printed);
+    }
+}
+
 }  // namespace
 }  // namespace wex::report
