@@ -34,6 +34,21 @@ std::optional<std::string> RowValue(const Report& report, std::size_t page, cons
     return value ? value->text : "";
 }
 
+// The texts printed on page `page` at height y from x on, left to right.
+std::vector<std::string> LineFrom(const Report& report, std::size_t page, double y, double x = 0) {
+    std::vector<Text> line;
+    for (const Text& t : PageTexts(report, page))
+        if (!t.text.empty() && t.y == y && t.x >= x) line.push_back(t);
+    std::sort(line.begin(), line.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+    std::vector<std::string> texts;
+    for (const Text& t : line) texts.push_back(t.text);
+    return texts;
+}
+// The first line of the transmitter list.
+std::vector<std::string> FirstListLine(const Report& report) { return LineFrom(report, 3, 44); }
+// Acknowledgement transmitter i on page 1: its number, code and switch setting, from x 143 on.
+std::vector<std::string> AckLine(const Report& report, int i) { return LineFrom(report, 1, 66 + 4 * i, 143); }
+
 Report Print(const TIOBuffer& image, int lang, int typeZL = 4) {
     ProgramSettings settings;
     settings.Lang = lang;
@@ -256,17 +271,6 @@ TEST(ReportRows, EveryRelayUnitStateInEveryLanguage) {
     }
 }
 
-// The first line of the transmitter list: every text on it, left to right.
-std::vector<std::string> FirstListLine(const Report& report) {
-    std::vector<Text> line;
-    for (const Text& t : PageTexts(report, 3))
-        if (!t.text.empty() && t.y == 44) line.push_back(t);
-    std::sort(line.begin(), line.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
-    std::vector<std::string> texts;
-    for (const Text& t : line) texts.push_back(t.text);
-    return texts;
-}
-
 // One transmitter in entry 1, its line at every edge of its fields, in each numbering: its number,
 // type, code and switch setting, then floor, room, bed and paging group, or its number (the floor
 // or, with four-character numbers, the extended number) and paging group. Unset fields print nothing.
@@ -317,18 +321,6 @@ TEST(ReportRows, EveryTransmitterLineAtTheEdgesOfItsFields) {
     fire.Transmitter(1).IDCode = 6561 + 4;
     EXPECT_EQ(FirstListLine(Print(fire, lang::French)), (Line{"1", "Feu", "4", "L12"}));
     EXPECT_EQ(FirstListLine(Print(fire, lang::German)), (Line{"1", "Feuer", "4", "L12"}));
-}
-
-// The acknowledgement transmitter rows of page 1: the number, the code and its switch setting,
-// from x 143 on the row of entry i.
-std::vector<std::string> AckLine(const Report& report, int i) {
-    std::vector<Text> line;
-    for (const Text& t : PageTexts(report, 1))
-        if (t.y == 66 + 4 * i && t.x >= 143) line.push_back(t);
-    std::sort(line.begin(), line.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
-    std::vector<std::string> texts;
-    for (const Text& t : line) texts.push_back(t.text);
-    return texts;
 }
 
 // As many rows as the controller takes (5 or 32); a code only while acknowledgement transmitters
