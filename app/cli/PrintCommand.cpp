@@ -125,8 +125,9 @@ int PrintCommand(const Args& args) {
     context.now = Now();
     context.wexVersion = WEX_VERSION;
     context.metrics = &report::PaintedMetrics();
-    if (!report::WriteReportPdf(QString::fromStdString(parsed->pdf), report::BuildReport(config.image, settings, context)))
-        return FileError(parsed->pdf, kDiskErrorText);
+    if (const std::string failed = report::WriteReportPdf(parsed->pdf, report::BuildReport(config.image, settings, context));
+        !failed.empty())
+        return FileError(parsed->pdf, std::string(kDiskErrorText) + ": " + failed);
     return kExitOk;
 }
 

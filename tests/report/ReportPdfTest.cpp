@@ -220,7 +220,8 @@ TEST_F(PrintCommand, UnwritablePdfLeavesNothingHalfWritten) {
     const QString missingFolder = File("no such folder/report.pdf");
     const CliResult unreachable = RunWexcli({"print", File("full.wex"), "--pdf", missingFolder});
     EXPECT_EQ(unreachable.code, 3);
-    EXPECT_EQ(unreachable.errors.trimmed(), "wexcli: " + missingFolder + ": Error accessing to disk");
+    EXPECT_TRUE(unreachable.errors.startsWith("wexcli: " + missingFolder + ": Error accessing to disk: "))
+        << unreachable.errors.toStdString();
 
     CliResult full;
     {
