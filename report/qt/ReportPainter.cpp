@@ -115,23 +115,9 @@ private:
     double ascent_ = 0;
 };
 
-}  // namespace
-
-bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, const PageProgress& progress) {
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
-    const Units units = Units::Of(device);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !device.newPage()) return false;
-        if (progress) progress(static_cast<int>(i) + 1);
-        PagePainter paint(painter, units);
-        for (const Operation& op : pages[i]) std::visit(paint, op);
-    }
-    return painter.end();
-}
-
 // In memory, so that the file is written by the safe writer alone: Qt's own file classes follow
 // any link and replace what is no regular file.
+// The report as an A4 PDF document with its title and creator; nothing when a page cannot be made.
 std::optional<QByteArray> ReportPdf(const Report& report, const PageProgress& progress) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -145,6 +131,21 @@ std::optional<QByteArray> ReportPdf(const Report& report, const PageProgress& pr
         if (!PaintReport(writer, report.pages, progress)) return std::nullopt;
     }
     return bytes;
+}
+
+}  // namespace
+
+bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, const PageProgress& progress) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const Units units = Units::Of(device);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) return false;
+        if (progress) progress(static_cast<int>(i) + 1);
+        PagePainter paint(painter, units);
+        for (const Operation& op : pages[i]) std::visit(paint, op);
+    }
+    return painter.end();
 }
 
 std::string WriteReportPdf(const std::string& path, const Report& report, const PageProgress& progress) {

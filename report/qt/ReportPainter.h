@@ -1,9 +1,7 @@
 #pragma once
 // The report's pages painted through QPainter: on a printer, or into a PDF file.
-#include <QByteArray>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +18,6 @@ using PageProgress = std::function<void(int page)>;
 // pixels by the printable area's pixels per millimetre, rounded to whole pixels. False when the
 // device refuses to begin the job or a new page.
 bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, const PageProgress& progress = {});
-
-// The report as an A4 PDF document with its title and creator; nothing when a page cannot be made.
-std::optional<QByteArray> ReportPdf(const Report& report, const PageProgress& progress = {});
 
 // Writes the report's PDF at `path` (UTF-8, or the bytes the system gave the name) through the
 // program's safe writer (model/SafeWrite.h): a failure leaves neither a partial file nor a changed

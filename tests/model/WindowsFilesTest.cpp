@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/SafeWrite.h"
+#include "model/SafeWriteAside.h"
 #include "model/Settings.h"
 #include "model/Utf8Path.h"
 #include "tests/support/Environment.h"
@@ -197,6 +198,22 @@ TEST(WindowsNames, HandedOverPathsBecomeNativeAndCompareAsWindowsCompares) {
         {"C:\\Sites\\a.wex", "D:\\Sites\\a.wex", false},
     };
     for (const auto& c : cases) EXPECT_EQ(SamePath(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// A replacement that Windows stopped halfway can leave the new data under the temporary's name
+// alone, the file itself gone: the start takes away the temporaries of killed saves, not that one.
+TEST_F(WindowsFiles, StartKeepsATemporaryThatMayBeTheOnlyCopyOfItsData) {
+    const wchar_t* saved = _wgetenv(L"APPDATA");
+    const std::wstring previous = saved ? saved : L"";
+    ASSERT_EQ(_wputenv_s(L"APPDATA", dir_.c_str()), 0);
+    const fs::path folder = dir_ / L"Wex";
+    fs::create_directory(folder);
+    Write(folder / L"WEX5.INI", "[Config]\r\n");
+    Write(folder / L"WEX5.INI.~5.tmp", "left by a killed save");
+    Write(folder / L"site.wex.~6.tmp", "the only copy of the new data");
+    RestoreInterruptedWrites();
+    EXPECT_EQ(Names(folder), (std::set<std::wstring>{L"WEX5.INI", L"site.wex.~6.tmp"}));
+    _wputenv_s(L"APPDATA", previous.c_str());
 }
 
 TEST(WindowsSettingsLocation, AppDataOfAUserWithANameOutsideTheCodePage) {
