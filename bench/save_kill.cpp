@@ -8,7 +8,7 @@
 // Then a series: the rounds of each kind (and of a backup) killed one after the other with
 // nothing loaded or saved between them, then one start of the program; it prints what the start
 // left in the settings folder and its backups, the files that are neither previous nor new, and
-// the temporaries beside the other files before and after their next save.
+// the temporaries beside the other files before and after their next load.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -222,18 +222,14 @@ int Series(std::span<const Kind> kinds, const fs::path& root, const fs::path& se
         whole += bytes.size() == wex::kImageSize && bytes == backupBytes;
     }
     lost += backupFiles - whole;
-    int besideAfterSave = 0;
-    for (const auto& [kind, file] : files) {
-        if (kind == &backup || file.string().starts_with(settingsFolder.string())) continue;
-        fs::permissions(file.parent_path(), fs::perms::owner_all);
-        kind->save(file.string());
-        besideAfterSave += Temporaries(file.parent_path());
-    }
+    int besideAfterLoad = 0;
+    for (const auto& [kind, file] : files)
+        if (!file.string().starts_with(settingsFolder.string())) besideAfterLoad += Temporaries(file.parent_path());
     std::printf("series: %d kinds x %d rounds, %d cut short; temporaries in the settings folder and its backups: "
                 "%d, after one start %d; %d backups, %d whole; %d files neither previous nor new; %d temporaries "
-                "beside the other files, %d after their next save\n",
+                "beside the other files, %d after their next load\n",
                 static_cast<int>(files.size()), rounds, cut, ownBefore, leftInOwnFolders, backupFiles, whole, lost,
-                besideBefore, besideAfterSave);
+                besideBefore, besideAfterLoad);
     return lost + leftInOwnFolders;
 }
 

@@ -1,7 +1,5 @@
 #include "model/SafeWrite.h"
 
-#include <optional>
-
 #include "model/NativeFile.h"
 #include "model/SafeWriteAside.h"
 #include "model/SafeWriteTemporary.h"
@@ -13,12 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxLinkHops = 40;
-
-// Temporaries of this target that an earlier save left behind when it was killed.
-void RemoveLeftoverTemporaries(const fs::path& target) {
-    const std::optional<std::string> name = Utf8OfPath(target.filename());
-    if (name) RemoveKilledTemporaries(target.parent_path(), [&](const std::string& of) { return of == *name; });
-}
 
 std::error_code WriteTemporary(NativeFile& temporary, const NativeFile& previous, std::string_view data) {
     std::error_code ec = temporary.Overwrite(data);
@@ -94,7 +86,6 @@ std::string WriteFileReplacing(const std::string& path, std::string_view data) {
     const fs::file_status status = fs::status(target, ec);  // sets ec for a target not there yet too
     if (fs::exists(status) && !fs::is_regular_file(status)) return make_error_code(FileRefusal::NotRegular).message();
     ec = Replace(PathOf(path), target, fs::exists(status), data);
-    if (!ec) RemoveLeftoverTemporaries(target);
     return ec ? ec.message() : std::string();
 }
 

@@ -83,6 +83,7 @@ void RestoreInterruptedWrite(const std::string& path) {
     const fs::path target = SaveTarget(path, ec);
     if (ec) return;
     const fs::path aside = AsideName(target);
+    RemoveKilledTemporariesOf(target);
     RemoveKilledCopies(aside.parent_path(), Utf8OfPath(aside.filename()).value_or(""));
     NativeFile copy = NativeFile::OpenForReading(aside, ec);
     std::string content;

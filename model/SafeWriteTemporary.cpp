@@ -61,4 +61,9 @@ void RemoveKilledTemporaries(const fs::path& folder, const TargetFilter& filter,
     }
 }
 
+void RemoveKilledTemporariesOf(const fs::path& target) {
+    const std::optional<std::string> name = Utf8OfPath(target.filename());
+    if (name) RemoveKilledTemporaries(target.parent_path(), [&](const std::string& of) { return of == *name; });
+}
+
 }  // namespace wex

@@ -24,5 +24,7 @@ using TargetFilter = std::function<bool(const std::string& targetName)>;
 // `neverOnlyCopy` says the target is never replaced that way.
 void RemoveKilledTemporaries(const std::filesystem::path& folder, const TargetFilter& filter = {},
                              bool neverOnlyCopy = false);
+// Those of the one file `target`.
+void RemoveKilledTemporariesOf(const std::filesystem::path& target);
 
 }  // namespace wex

@@ -328,18 +328,26 @@ TEST_F(SafeWrite, ReplacedFileKeepsItsOwnerWhereTheUserMaySetIt) {
 
 // Only names of the form the save gives its temporaries, and only of the file saved, are taken away.
 // A temporary names its writer: one whose writer still runs belongs to a save still going on.
-TEST_F(SafeWrite, TemporariesLeftByASaveCutShortGoAtTheNextSave) {
-    const fs::path file = Make("site.wex", kOld, fs::perms(0644));
+TEST_F(SafeWrite, TemporariesLeftByASaveCutShortGoAtTheNextSaveOrLoad) {
     const std::string killed = "site.wex.~" + EndedProcess() + "-42.tmp";
     const std::string running = "site.wex.~" + std::to_string(::getppid()) + "-43.tmp";
-    for (const std::string& name : {std::string("site.wex.~7.tmp"), std::string("site.wex.~123456.tmp"), killed, running,
-                                    std::string("site.wex.~1234567.tmp"), std::string("site.wex.~x.tmp"),
-                                    std::string("other.wex.~5.tmp"), std::string("siteXwex.~5.tmp")})
-        Make(name, "left over", fs::perms(0644));
-    fs::create_directory(dir_ / "site.wex.~8.tmp");
-    ASSERT_EQ(WriteFileReplacing(file.string(), kNew), "");
-    EXPECT_EQ(Names(dir_), (std::set<std::string>{"site.wex", running, "site.wex.~1234567.tmp", "site.wex.~x.tmp",
-                                                  "other.wex.~5.tmp", "siteXwex.~5.tmp", "site.wex.~8.tmp"}));
+    for (const char* next : {"save", "load"}) {
+        SCOPED_TRACE(next);
+        const fs::path file = Make("site.wex", kOld, fs::perms(0644));
+        for (const std::string& name :
+             {std::string("site.wex.~7.tmp"), std::string("site.wex.~123456.tmp"), killed, running,
+              std::string("site.wex.~1234567.tmp"), std::string("site.wex.~x.tmp"), std::string("other.wex.~5.tmp"),
+              std::string("siteXwex.~5.tmp")})
+            Make(name, "left over", fs::perms(0644));
+        fs::create_directories(dir_ / "site.wex.~8.tmp");
+        std::string read;
+        if (next == std::string("save"))
+            ASSERT_EQ(WriteFileReplacing(file.string(), kNew), "");
+        else
+            ASSERT_FALSE(ReadWholeFile(file.string(), 100, read));
+        EXPECT_EQ(Names(dir_), (std::set<std::string>{"site.wex", running, "site.wex.~1234567.tmp", "site.wex.~x.tmp",
+                                                      "other.wex.~5.tmp", "siteXwex.~5.tmp", "site.wex.~8.tmp"}));
+    }
 }
 
 // Saves of the program's own files killed halfway leave temporaries, and copies aside cut short;
