@@ -149,6 +149,46 @@ TEST_P(NothingPrintedOverAnything, WithEveryFieldAtItsLongest) {
     }
 }
 
+// The transmitter list reads at a glance: one heading row, every value under its own heading, and
+// the values of two columns at least 3 mm apart so that neighbours never read as one number. The
+// position, type and code keep their fixed places (28, 36 and 52), whose values stand closer.
+TEST_P(NothingPrintedOverAnything, ListValuesStandUnderTheirHeadingsAndApart) {
+    const LayoutCase c = GetParam();
+    const Report report = Build(LongestImage(c.numberingMode), LongestSettings(c.lang, c.typeZL));
+    for (std::size_t n = 2; n < report.pages.size(); ++n) {
+        SCOPED_TRACE(testing::Message() << "page " << n + 1);
+        std::vector<Text> headings, values;
+        for (const Text& text : TextsOf(report.pages[n])) {
+            if (text.y > 31 && text.y < 41) headings.push_back(text);
+            if (text.y >= 44 && text.y < 253) values.push_back(text);
+        }
+        ASSERT_FALSE(headings.empty());
+        std::sort(headings.begin(), headings.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+        const double rightHalf = std::find_if(headings.begin() + 1, headings.end(), [&](const Text& t) {
+                                     return t.text == headings[0].text;
+                                 })->x;
+        const auto halfOf = [&](double x) { return x < rightHalf ? 0.0 : rightHalf - headings[0].x; };
+        for (const Text& heading : headings) EXPECT_EQ(heading.y, 37) << Described(heading);
+
+        for (const double y : std::vector<double>{44, 100, 240}) {
+            std::vector<Text> row;
+            std::ranges::copy_if(values, std::back_inserter(row), [&](const Text& t) { return t.y == y; });
+            std::sort(row.begin(), row.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const double half = halfOf(row[i].x);
+                const long under = std::ranges::count_if(headings, [&](const Text& h) { return h.x == row[i].x; });
+                if (row.size() > 1) {
+                    EXPECT_EQ(under, 1) << Described(row[i]) << " has no heading of its own";
+                }
+                if (i == 0 || halfOf(row[i - 1].x) != half) continue;
+                const bool fixed = row[i].x - half == 36 || row[i].x - half == 52;
+                EXPECT_GE(row[i].x - BoxOf(row[i - 1]).right, fixed ? 1.5 : 3.0 - kTouching)
+                    << Described(row[i - 1]) << " and " << Described(row[i]);
+            }
+        }
+    }
+}
+
 std::vector<LayoutCase> AllLayouts() {
     std::vector<LayoutCase> cases;
     for (const int lang : {lang::French, lang::German, lang::English})
