@@ -318,5 +318,23 @@ TEST_F(PrintCommand, BadArgumentsAreUsageErrors) {
     for (const QStringList& args : cases) EXPECT_EQ(RunWexcli(args).code, 2) << args.join(' ').toStdString();
 }
 
+// The PDF never replaces the configuration it reports, also when named through a link.
+TEST_F(PrintCommand, ThePdfNeverReplacesTheFilePrinted) {
+    SaveConfiguration(test::FullReportImage(), "site.wex");
+    QFile saved(File("site.wex"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_TRUE(QFile::link(File("site.wex"), File("link.wex")));
+    for (const QString& pdf : {File("site.wex"), File("link.wex"), File("./site.wex")}) {
+        const CliResult result = RunWexcli({"print", File("site.wex"), "--pdf", pdf});
+        EXPECT_EQ(result.code, 2) << pdf.toStdString();
+        EXPECT_TRUE(result.errors.contains("is the file to be printed")) << result.errors.toStdString();
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), before);
+        saved.close();
+    }
+}
+
 }  // namespace
 }  // namespace wex::report
