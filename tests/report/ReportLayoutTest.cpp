@@ -177,7 +177,7 @@ TEST_P(NothingPrintedOverAnything, ListValuesStandUnderTheirHeadingsAndApart) {
             std::sort(row.begin(), row.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
             for (std::size_t i = 0; i < row.size(); ++i) {
                 const double half = halfOf(row[i].x);
-                const long under = std::ranges::count_if(headings, [&](const Text& h) { return h.x == row[i].x; });
+                const auto under = std::ranges::count_if(headings, [&](const Text& h) { return h.x == row[i].x; });
                 if (row.size() > 1) {
                     EXPECT_EQ(under, 1) << Described(row[i]) << " has no heading of its own";
                 }
