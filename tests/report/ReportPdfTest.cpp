@@ -1,5 +1,6 @@
 // wexcli print: the PDF holds every text of the report's pages where the millimetres put it
-// (read back with pdftotext), passes qpdf's check, and a failure leaves no PDF behind.
+// (read back with pdftotext), passes qpdf's check, needs no display, and a failure leaves no PDF
+// behind.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -33,7 +34,14 @@ using test::PdfPages;
 using test::PdfWords;
 using test::Word;
 
-CliResult RunWexcli(const QStringList& args) { return test::RunProgram(WEXCLI_PATH, args); }
+// Without a display, and with a platform that needs one: printing draws on no screen.
+CliResult RunWexcli(const QStringList& args) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    return test::RunProgram(WEXCLI_PATH, args, environment);
+}
 
 qsizetype VisibleCharacters(const QString& text) {
     return std::ranges::count_if(text, [](QChar c) { return !c.isSpace(); });
