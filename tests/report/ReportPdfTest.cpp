@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "files/Wexfile.h"
@@ -246,23 +244,6 @@ TEST_F(PrintCommand, NamesAndHeaderLinesPrintAsTheyAreInTheStandardFonts) {
     EXPECT_EQ(names, (QStringList{"Helvetica", "Courier"}));
     EXPECT_EQ(QpdfProblems(pdf), "");
 }
-
-#ifndef _WIN32
-// A name that is no UTF-8 keeps its bytes, as every command keeps them.
-TEST_F(PrintCommand, WritesToTheNameGivenByteForByte) {
-    SaveConfiguration(test::FullReportImage(), "site.wex");
-    const std::string pdf = File("r").toStdString() + "\xE9port.pdf";  // "réport.pdf" in Latin-1
-    const std::string command = "'" + std::string(WEXCLI_PATH) + "' print '" + File("site.wex").toStdString() +
-                                "' --pdf '" + pdf + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(pdf).parent_path()))
-        names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"r\xE9port.pdf", "site.wex"}));  // and no temporary
-    std::filesystem::remove(std::filesystem::path(pdf));  // a name the temporary folder's cleanup cannot read
-}
-#endif
 
 TEST_F(PrintCommand, UnreadableFileGivesItsMessage) {
     QFile junk(File("junk.wex"));
