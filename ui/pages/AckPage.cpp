@@ -6,6 +6,8 @@
 
 #include "dialogs/Wexeditq.h"
 #include "lang/Wexlang.h"
+#include "model/TransmitterFind.h"
+#include "ui/pages/FindBar.h"
 #include "ui/pages/ParameterPage.h"
 #include "ui/pages/TableGrid.h"
 #include "widgets/GridKeys.h"
@@ -44,13 +46,18 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
       TeleQCombo(Named<QComboBox>("TeleQCombo", this)),
       QuittanceGrid(new TableGrid("QuittanceGrid", QuittanceGridModel(config, settings), 45, this)),
       QuiEditButton(Named<QPushButton>("QuiEditButton", this)),
-      QuiDelButton(Named<QPushButton>("QuiDelButton", this)) {
+      QuiDelButton(Named<QPushButton>("QuiDelButton", this)),
+      Find(new FindBar("Qui", QuittanceGrid,
+                       [&config](const std::string& query, int) { return FindAckTransmitters(config.image, query); }, false,
+                       this)) {
     AckByAckTxLabel->setGeometry(8, 12, 300, 22);
     TeleQCombo->setGeometry(312, 10, 80, 24);
     QuittanceGrid->setGeometry(8, 44, 455, 360);
     QuittanceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QuiEditButton->setGeometry(474, 44, 88, 28);
     QuiDelButton->setGeometry(474, 80, 88, 28);
+    Find->Place(474, 124, 88);
+    connect(Find, &FindBar::Found, this, &TablePage::Hint);
     AckByAckTxLabel->setBuddy(TeleQCombo);
     connect(TeleQCombo, &QComboBox::activated, this, &AckPage::TeleQComboChange);
     connect(QuiEditButton, &QPushButton::clicked, this, &AckPage::QuiEditButtonClick);
@@ -66,6 +73,7 @@ void AckPage::ApplyLanguage() {
     const lang::MainTexts& texts = lang::Main(Lang());
     AckByAckTxLabel->setText(Text(texts.AckByAckTxLabel));
     FillNoYesCombo(TeleQCombo, Lang());
+    Find->ApplyLanguage(Lang(), {});
 }
 
 // A stored value other than 0 and 1 selects no item and leaves the grid off.

@@ -12,7 +12,9 @@
 #include "model/Cp1252.h"
 #include "model/RadioCode.h"
 #include "model/TableOps.h"
+#include "model/TransmitterFind.h"
 #include "session/BusyCursor.h"
+#include "ui/pages/FindBar.h"
 #include "ui/pages/TableGrid.h"
 #include "widgets/GridKeys.h"
 #include "widgets/Named.h"
@@ -83,13 +85,20 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
       DelButton(Named<QPushButton>("DelButton", this)),
       UpButton(EndOfListButton("UpButton", true, this)),
       DownButton(EndOfListButton("DownButton", false, this)),
-      EditPopup(Named<QMenu>("EditPopup", this)) {
+      EditPopup(Named<QMenu>("EditPopup", this)),
+      Find(new FindBar("", TXGrid,
+                       [&config, this](const std::string& query, int column) {
+                           return FindTransmitters(config.image, query, static_cast<FindColumn>(column), Rows());
+                       },
+                       true, this)) {
     TXGrid->setGeometry(8, 8, 555, 396);
     NewTxButton->setGeometry(574, 8, 88, 28);
     EditButton->setGeometry(574, 44, 88, 28);
     DelButton->setGeometry(574, 80, 88, 28);
     UpButton->move(602, 332);
     DownButton->move(602, 372);
+    Find->Place(574, 124, 88);
+    TXGrid->AllowManyRows();
     TXGrid->verticalHeader()->setSectionsMovable(true);
     TXGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     BuildPopup();
@@ -102,6 +111,8 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
     connect(DownButton, &QPushButton::clicked, this, &TransmittersPage::DownButtonClick);
     connect(TXGrid, &QAbstractItemView::doubleClicked, this, &TransmittersPage::EditButtonClick);
     connect(TXGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TransmittersPage::EnableButtons);
+    connect(TXGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TransmittersPage::EnableButtons);
+    connect(Find, &FindBar::Found, this, &TablePage::Hint);
     connect(TXGrid->verticalHeader(), &QHeaderView::sectionMoved, this, &TransmittersPage::SectionMoved);
     connect(TXGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { EditPopup->popup(TXGrid->viewport()->mapToGlobal(at)); });
@@ -138,6 +149,7 @@ void TransmittersPage::Display() {
     DelButton->setText(Text(texts.ButtonDelete));
     UpButton->setToolTip(Text(texts.HintTopOfList));
     DownButton->setToolTip(Text(texts.HintEndOfList));
+    ApplyFindLanguage();
     {
         BusyCursor busy;
         TXGrid->Redraw(Rows());
@@ -161,11 +173,12 @@ bool TransmittersPage::SelectedUsed() const {
     return row >= 1 && config_.image.Transmitter(row).Used();
 }
 
+// With several rows selected, Delete takes the used ones among them.
 void TransmittersPage::EnableButtons() {
     const int row = TXGrid->Row();
     NewTxButton->setEnabled(true);
     EditButton->setEnabled(true);
-    DelButton->setEnabled(SelectedUsed());
+    DelButton->setEnabled(AnySelectedUsed());
     UpButton->setEnabled(row > 1);
     DownButton->setEnabled(row < Rows());
 }
@@ -190,6 +203,7 @@ void TransmittersPage::OpenEditor(int row) {
 
 // ExtNumber stays: only the code and the location are cleared.
 void TransmittersPage::DelButtonClick() {
+    if (TXGrid->SelectedRows().size() > 1) return DeleteSelected();
     const int row = TXGrid->Row();
     const char* title = lang::Editors(Lang()).TransmitterNoTitle;
     if (!SelectedUsed() || !ConfirmDelete(title, row)) return;
@@ -252,7 +266,7 @@ void TransmittersPage::EditPopupPopup() {
     SortIDPopup->setText(Text(texts.SortByCode));
     SortGrpPopup->setText(Text(texts.SortByPagingGroup));
     ColSizePopup->setText(Text(texts.AlignColumns));
-    DelTXpopup->setEnabled(SelectedUsed());
+    DelTXpopup->setEnabled(AnySelectedUsed());
     InsertPopup->setEnabled(CanInsert(config_.image, TXGrid->Row(), Rows()));
 }
 

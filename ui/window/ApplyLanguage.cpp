@@ -51,6 +51,7 @@ void TMainForm::ApplyMenuLanguage() {
     Commun->setTitle(texts.Commun);
     Help->setTitle(texts.Help);
     Edition->setTitle(lang::UndoMenu(Lang()).Edition);
+    ApplyEditMenuLanguage();
     session_->History().ApplyLanguage(Lang());
     NewFile->setText(texts.NewFile);
     OpenFile->setText(texts.OpenFile);

@@ -1,0 +1,83 @@
+#include "ui/pages/FindBar.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "lang/WexlangFill.h"
+#include "lang/WexlangTable.h"
+#include "ui/pages/TableGrid.h"
+#include "widgets/Named.h"
+
+namespace wex {
+namespace {
+
+constexpr int kRowHeight = 24;
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The match after the current row, or before it, round the end of the table.
+int NextMatch(const std::vector<int>& rows, int current, bool backwards) {
+    if (backwards) {
+        const auto before = std::lower_bound(rows.begin(), rows.end(), current);
+        return before == rows.begin() ? rows.back() : *(before - 1);
+    }
+    const auto after = std::upper_bound(rows.begin(), rows.end(), current);
+    return after == rows.end() ? rows.front() : *after;
+}
+
+}  // namespace
+
+FindBar::FindBar(const QString& prefix, TableGrid* grid, Finder finder, bool withColumns, QWidget* page)
+    : QObject(page),
+      FindLabel(Named<QLabel>((prefix + "FindLabel").toUtf8().constData(), page)),
+      FindEdit(Named<QLineEdit>((prefix + "FindEdit").toUtf8().constData(), page)),
+      grid_(grid),
+      finder_(std::move(finder)) {
+    FindLabel->setBuddy(FindEdit);
+    if (withColumns) FindColumnCombo = Named<QComboBox>((prefix + "FindColumnCombo").toUtf8().constData(), page);
+    connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindNext(); });
+}
+
+void FindBar::ApplyLanguage(int lang, const QStringList& columns) {
+    lang_ = lang;
+    const lang::TableTexts& t = lang::Table(lang);
+    FindLabel->setText(QString::fromUtf8(t.FindLabel));
+    if (!FindColumnCombo) return;
+    const int column = std::max(FindColumnCombo->currentIndex(), 0);
+    FindColumnCombo->clear();
+    FindColumnCombo->addItem(QString::fromUtf8(t.FindAnyColumn));
+    FindColumnCombo->addItems(columns);
+    FindColumnCombo->setCurrentIndex(std::min(column, FindColumnCombo->count() - 1));
+    FindColumnCombo->setAccessibleName(QString::fromUtf8(t.FindIn));
+}
+
+void FindBar::Place(int x, int y, int width) {
+    FindLabel->setGeometry(x, y, width, kRowHeight - 4);
+    FindEdit->setGeometry(x, y + kRowHeight - 4, width, kRowHeight);
+    if (FindColumnCombo) FindColumnCombo->setGeometry(x, y + 2 * kRowHeight, width, kRowHeight);
+}
+
+void FindBar::Focus() {
+    FindEdit->setFocus(Qt::ShortcutFocusReason);
+    FindEdit->selectAll();
+}
+
+void FindBar::FindNext(bool backwards) {
+    const std::string query = FindEdit->text().trimmed().toStdString();
+    if (query.empty()) return Focus();
+    const int column = FindColumnCombo ? std::max(FindColumnCombo->currentIndex(), 0) : 0;
+    const std::vector<int> rows = finder_(query, column);
+    const lang::TableTexts& t = lang::Table(lang_);
+    if (rows.empty()) {
+        emit Found(Utf8(lang::Filled(t.FindNone, {query})));
+        return;
+    }
+    const int row = NextMatch(rows, grid_->Row(), backwards);
+    grid_->SelectRow(row);
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row) - rows.begin() + 1;
+    emit Found(Utf8(lang::Filled(t.FindPosition, {std::to_string(at), std::to_string(rows.size())})));
+}
+
+}  // namespace wex
