@@ -45,10 +45,13 @@ void FindBar::ApplyLanguage(int lang, const QStringList& columns) {
     const lang::TableTexts& t = lang::Table(lang);
     FindLabel->setText(QString::fromUtf8(t.FindLabel));
     if (!FindColumnCombo) return;
+    const QStringList items = QStringList{QString::fromUtf8(t.FindAnyColumn)} + columns;
+    QStringList shown;
+    for (int i = 0; i < FindColumnCombo->count(); ++i) shown << FindColumnCombo->itemText(i);
+    if (shown == items) return;  // every redraw asks; the list stays as the user left it
     const int column = std::max(FindColumnCombo->currentIndex(), 0);
     FindColumnCombo->clear();
-    FindColumnCombo->addItem(QString::fromUtf8(t.FindAnyColumn));
-    FindColumnCombo->addItems(columns);
+    FindColumnCombo->addItems(items);
     FindColumnCombo->setCurrentIndex(std::min(column, FindColumnCombo->count() - 1));
     FindColumnCombo->setAccessibleName(QString::fromUtf8(t.FindIn));
 }
