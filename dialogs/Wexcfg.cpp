@@ -126,6 +126,10 @@ TCfgForm::TCfgForm(QWidget* parent, ProgramSettings& settings)
 QRadioButton* TCfgForm::LangButton(const char* name, const char* caption, int lang) {
     auto* button = Named<QRadioButton>(name, QString::fromUtf8(caption), GroupLang);
     connect(button, &QRadioButton::clicked, this, [this, lang] { lang_ = lang; });
+    // Tab enters the group at the chosen language, the arrow keys move the choice within it.
+    button->setFocusPolicy(Qt::ClickFocus);
+    connect(button, &QRadioButton::toggled, button,
+            [button](bool checked) { button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
     return button;
 }
 

@@ -12,6 +12,7 @@
 
 #include "widgets/LeftElidedLabel.h"
 #include "widgets/Named.h"
+#include "widgets/NotebookKeys.h"
 #include "ui/window/CompactTabStyle.h"
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
@@ -100,6 +101,7 @@ void TMainForm::BuildNotebook() {
     tabStyle->setParent(MainTabs);
     MainTabs->tabBar()->setStyle(tabStyle);
     for (int i = 0; i < kPageCount; ++i) MainTabs->addTab(new QWidget, QString());  // captions come with the language
+    new NotebookKeys(MainTabs);
     connect(MainTabs, &QTabWidget::currentChanged, this, &TMainForm::PageShown);
 }
 
