@@ -1,8 +1,11 @@
 // The transmitter rows through the real clipboard of an X server: copied in the window, read by
-// another program (xclip), put back by it and pasted in the window, the table unchanged. Runs on
-// the xcb platform under a virtual display.
+// another program (xclip, and LibreOffice Calc where it is installed), put back by it and pasted
+// in the window, the table unchanged. Runs on the xcb platform under a virtual display.
 #include <QClipboard>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <numeric>
 
@@ -30,7 +33,35 @@ QByteArray Xclip(const QStringList& args, const QByteArray& input = {}) {
     return xclip.readAllStandardOutput();
 }
 
-class XClipboardTest : public MainFormTest {};
+// What LibreOffice Calc makes of a text file read with the CSV import of `separator` ("9" for
+// tabs, "44" for commas): the cells as shown, written with that separator, as Calc copies cells.
+// Empty when it cannot be run.
+QByteArray CellsInCalc(const QString& file, const char* separator, const QString& profile) {
+    const QString out = file + ".cells";
+    QProcess calc;
+    calc.start("soffice", {"-env:UserInstallation=file://" + profile, "--headless",
+                           QString("--infilter=CSV:%1,34,76,1").arg(separator),
+                           "--convert-to", QString("csv:Text - txt - csv (StarCalc):%1,34,76,1,,0,false,true,true").arg(separator),
+                           "--outdir", out, file});
+    if (!calc.waitForFinished(120000) || calc.exitCode() != 0) return {};
+    QFile cells(out + "/" + QFileInfo(file).completeBaseName() + ".csv");
+    return cells.open(QIODevice::ReadOnly) ? cells.readAll() : QByteArray();
+}
+
+class XClipboardTest : public MainFormTest {
+protected:
+    // A table whose values spreadsheets like to turn into numbers or dates.
+    void FillTricky() {
+        const char* ext[] = {"0012", "1E03", "  12", "00A1", "3-04", "1.50"};
+        for (int k = 1; k <= 12; ++k) {
+            TransmitterRecord& t = Image().Transmitter(k);
+            t.IDCode = EncodeIDCode(k % 3, k * 97);
+            t.Floor = k % 4 == 0 ? kNotSet : k, t.Room = k * 20, t.PagerBed = k % 5 == 0 ? kNotSet : k * 11;
+            t.ExtNumber.Assign(ext[k % 6]);
+        }
+        Image().Transmitter(13).IDCode = 17300;
+    }
+};
 
 TEST_F(XClipboardTest, RowsCopiedToAnotherProgramAndBackLeaveTheTableUnchanged) {
     WriteSettings("[Config]\nLang=3\n");
@@ -68,6 +99,45 @@ TEST_F(XClipboardTest, RowsCopiedToAnotherProgramAndBackLeaveTheTableUnchanged) 
 
     ASSERT_EQ(prompter.Kinds(), QStringList{"confirm"}) << prompter.asked.back().message.toStdString();
     EXPECT_EQ(prompter.asked[0].message, "Replace 1 used entries?");
+    EXPECT_EQ(Image().Transmitters, before.Transmitters);
+}
+
+// Calc taking the rows the window put on the clipboard, as another program read them there, gives
+// the cells it gives when it opens the CSV export of the same entries; those cells, copied back,
+// paste into the window as the entries they came from.
+TEST_F(XClipboardTest, ASpreadsheetTakesTheCopiedRowsAsTheCsvExportsCellsAndGivesThemBack) {
+    if (QStandardPaths::findExecutable("soffice").isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    WriteSettings("[Config]\nLang=3\n");
+    Start();
+    FillTricky();
+    TransmittersPage* page = form->TransmittersSheet();
+    form->MainTabs->setCurrentIndex(TabOf(page));
+    form->show();
+    form->DisplayConfiguration();
+    std::vector<int> rows(13);
+    std::iota(rows.begin(), rows.end(), 1);
+    page->TXGrid->SelectRows(rows);
+    form->CopyItem->trigger();
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("copied.csv"), Xclip({"-o", "-t", "UTF8_STRING"}));
+    ASSERT_TRUE(WriteTransmitterCsv(folder.filePath("export.csv").toStdString(), Image()).empty());
+
+    const QByteArray pasted = CellsInCalc(folder.filePath("copied.csv"), "9", folder.filePath("profile"));
+    QByteArray opened = CellsInCalc(folder.filePath("export.csv"), "44", folder.filePath("profile"));
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(QByteArray(pasted).replace('\t', ','), opened);
+    for (const char* kept : {"0012", "1E03", "  12", "3-04", "1.50", "17300"}) EXPECT_TRUE(opened.contains(kept)) << kept;
+
+    // Copied back from Calc, as it shows the cells, and pasted over a table changed meanwhile.
+    const TIOBuffer before = Image();
+    for (const int k : rows) Image().Transmitter(k).Room = 0;
+    form->DisplayConfiguration();
+    Xclip({"-i"}, pasted);
+    page->TXGrid->SelectRow(1);
+    prompter.answers = {true};
+    form->PasteItem->trigger();
+    ASSERT_EQ(prompter.Kinds(), QStringList{"confirm"}) << prompter.asked.back().message.toStdString();
+    EXPECT_EQ(prompter.asked[0].message, "Replace 13 used entries?");
     EXPECT_EQ(Image().Transmitters, before.Transmitters);
 }
 
