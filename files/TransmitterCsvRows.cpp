@@ -18,6 +18,7 @@
 #include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
 #include "model/RadioCode.h"
+#include "model/TransmitterBulkChange.h"
 #include "model/TransmitterRules.h"
 
 namespace wex {
@@ -67,12 +68,6 @@ std::optional<std::string> ExtNumberAsText(const std::string& text) {
     const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; };
     if (std::any_of(bytes.begin(), bytes.end(), control)) return std::nullopt;
     return bytes.size() == kExtNumberLength ? bytes : StoredExtNumber(bytes);
-}
-
-// The grid's Delete: code and fields cleared, the external number kept.
-void EmptyAsDelete(TransmitterRecord& t) {
-    t.IDCode = kEmptyCode;
-    t.Floor = t.Room = t.PagerBed = kNotSet;
 }
 
 // One row being checked: its problems go to the rows' list.
@@ -250,7 +245,7 @@ CsvRows::CsvRows(const TIOBuffer& image, int txs, std::optional<int> pasteAt)
       firstPasted_(pasteAt.value_or(0)) {
     if (pasteAt_) return;
     for (TransmitterRecord& t : scratch_.Transmitters) {
-        if (t.Used()) EmptyAsDelete(t);
+        if (t.Used()) DeleteEntry(t);
     }
 }
 

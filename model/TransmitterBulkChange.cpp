@@ -37,6 +37,11 @@ void Set(TransmitterRecord& t, BulkField field, int value) {
 
 }  // namespace
 
+void DeleteEntry(TransmitterRecord& entry) {
+    entry.IDCode = kEmptyCode;
+    entry.Floor = entry.Room = entry.PagerBed = kNotSet;
+}
+
 std::vector<int> UsedEntries(const TIOBuffer& image, const std::vector<int>& entries) {
     std::vector<int> used;
     for (const int k : entries)

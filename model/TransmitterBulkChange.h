@@ -28,6 +28,10 @@ struct BulkRefusal {
     bool operator==(const BulkRefusal&) const = default;
 };
 
+// The entry emptied as the grid's Delete empties it: code and location cleared, the extended
+// number kept.
+void DeleteEntry(TransmitterRecord& entry);
+
 // The used entries among `entries` (1-based, in any order, each once), in table order: the ones
 // the change applies to. Running room numbers are given in this order.
 std::vector<int> UsedEntries(const TIOBuffer& image, const std::vector<int>& entries);

@@ -50,7 +50,6 @@ int Replaced(const TIOBuffer& image, const CsvImport& pasted) {
 
 }  // namespace
 
-// Only the code and the location are cleared, as Delete clears one entry.
 bool DeleteTransmitters(Configuration& config, const std::vector<int>& rows, int lang, Prompter& prompter) {
     const std::vector<int> used = UsedEntries(config.image, rows);
     const lang::TableTexts& t = lang::Table(lang);
@@ -58,11 +57,7 @@ bool DeleteTransmitters(Configuration& config, const std::vector<int>& rows, int
     if (used.empty() || !AskYesNo(t.DeleteManyTitle, lang::Filled(t.DeleteManyQuestion, {count}), lang, prompter))
         return false;
     return config.Change(lang::Filled(t.DeleteManyStep, {count}), [&used](TIOBuffer& image) {
-        for (const int k : used) {
-            TransmitterRecord& entry = image.Transmitter(k);
-            entry.IDCode = kEmptyCode;
-            entry.Floor = entry.Room = entry.PagerBed = kNotSet;
-        }
+        for (const int k : used) DeleteEntry(image.Transmitter(k));
     });
 }
 

@@ -1,7 +1,9 @@
 // Many transmitters at once on the window's transmitter page: rows selected with Shift and Ctrl,
 // Delete with one question, Change selected, Copy and Paste through the clipboard, and the find
 // field with F3; each change one step of the undo history.
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -181,6 +183,25 @@ TEST_F(TransmitterManyTest, APasteRefusedSaysWhyAndChangesNothing) {
     EXPECT_EQ(prompter.asked[0].message,
               "Nothing was pasted, nothing changed:\nLine 2, column 2 (Code): code already used by transmitter Nr 1");
     EXPECT_EQ(Image().Transmitters, before.Transmitters);
+}
+
+TEST_F(TransmitterManyTest, TheEditMenuOffersWhatAppliesToThePageShown) {
+    Prepare();
+    const auto offered = [this] {
+        form->Edition->aboutToShow();
+        QStringList items;
+        for (const QAction* item : {form->FindItem, form->CopyItem, form->PasteItem, form->ChangeSelectedItem})
+            if (item->isEnabled()) items << item->objectName();
+        form->Edition->aboutToHide();
+        return items;
+    };
+    Grid()->SelectRow(7);  // empty
+    EXPECT_EQ(offered(), QStringList({"FindItem", "PasteItem"}));
+    Grid()->SelectRows({1, 7});
+    EXPECT_EQ(offered(), QStringList({"FindItem", "CopyItem", "PasteItem", "ChangeSelectedItem"}));
+    form->MainTabs->setCurrentIndex(0);
+    EXPECT_EQ(offered(), QStringList({"FindItem"}));
+    EXPECT_TRUE(form->CopyItem->isEnabled());  // closed, the menu leaves the keys to the commands
 }
 
 TEST_F(TransmitterManyTest, FindSelectsTheNextMatchAndTheStatusPanelCountsThem) {

@@ -12,6 +12,7 @@
 #include "model/Cp1252.h"
 #include "model/RadioCode.h"
 #include "model/TableOps.h"
+#include "model/TransmitterBulkChange.h"
 #include "model/TransmitterFind.h"
 #include "session/BusyCursor.h"
 #include "ui/pages/FindBar.h"
@@ -207,11 +208,7 @@ void TransmittersPage::DelButtonClick() {
     const int row = TXGrid->Row();
     const char* title = lang::Editors(Lang()).TransmitterNoTitle;
     if (!SelectedUsed() || !ConfirmDelete(title, row)) return;
-    ChangeAndRedisplay(DeleteStep(title, row), [row](TIOBuffer& image) {
-        TransmitterRecord& entry = image.Transmitter(row);
-        entry.IDCode = kEmptyCode;
-        entry.Floor = entry.Room = entry.PagerBed = kNotSet;
-    });
+    ChangeAndRedisplay(DeleteStep(title, row), [row](TIOBuffer& image) { DeleteEntry(image.Transmitter(row)); });
 }
 
 // Sorting or compacting 500 entries is one of the long operations.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStringList>
+#include <algorithm>
 
 #include "files/TransmitterCsv.h"
 #include "lang/Wexlang.h"
