@@ -1,6 +1,7 @@
 // Many transmitters at once on the window's transmitter page: rows selected with Shift and Ctrl,
 // Delete with one question, Change selected, Copy and Paste through the clipboard, and the find
 // field with F3; each change one step of the undo history.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -211,6 +212,8 @@ TEST_F(TransmitterManyTest, FindSelectsTheNextMatchAndTheStatusPanelCountsThem) 
     FindBar& find = *Tx()->Find;
     EXPECT_EQ(form->MainTabs->currentIndex(), TabOf(Tx()));
     EXPECT_EQ(QApplication::focusWidget(), find.FindEdit);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find.FindEdit)->text(QAccessible::Name), "Find what:");
+    EXPECT_EQ(find.FindColumnCombo->accessibleName(), "Find in");  // a list's name where no label stands beside it
     find.FindColumnCombo->setCurrentIndex(1);  // the code column
     QTest::keyClicks(find.FindEdit, "104");
     QTest::keyClick(find.FindEdit, Qt::Key_Return);
