@@ -287,7 +287,10 @@ void CsvRows::Row(int line, const CsvFields& fields) {
     std::optional<int> number;
     if (pasteAt_ && row.Empty(kNumber)) {
         number = NextPasteEntry();
-        if (!number) row.ok = false, Refuse({line, 0, CsvReason::NoEmptyEntry});
+        if (!number) {
+            row.ok = false;
+            Refuse({line, 0, CsvReason::NoEmptyEntry});
+        }
     } else {
         number = Decimal(row.Text(kNumber));
         if (!number || *number < 1 || *number > txs_) {

@@ -2,7 +2,6 @@
 // The checks of the rows of a transmitter CSV file, once the parser has split them into fields.
 #include <array>
 #include <optional>
-#include <string_view>
 #include <string>
 #include <vector>
 
