@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTabWidget>
 #include <numeric>
 
@@ -31,6 +32,17 @@ QByteArray Xclip(const QStringList& args, const QByteArray& input = {}) {
     }
     EXPECT_EQ(xclip.exitCode(), 0) << xclip.readAllStandardError().toStdString();
     return xclip.readAllStandardOutput();
+}
+
+// `text` on the clipboard, held by xclip: it goes on in the background, and takes the clipboard
+// from the window a moment after it started.
+void XclipHolds(const QByteArray& text) {
+    Xclip({"-i"}, text);
+    for (int waited = 0; QGuiApplication::clipboard()->ownsClipboard() && waited < 10000; waited += 10) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_FALSE(QGuiApplication::clipboard()->ownsClipboard()) << "xclip did not take the clipboard";
 }
 
 // What LibreOffice Calc makes of a text file read with the CSV import of `separator` ("9" for
@@ -93,7 +105,7 @@ TEST_F(XClipboardTest, RowsCopiedToAnotherProgramAndBackLeaveTheTableUnchanged) 
     Image().Transmitter(41).Room = 7;
     form->DisplayConfiguration();
     prompter.answers = {true};
-    Xclip({"-i"}, text);  // xclip now holds the clipboard, the window gives it up
+    XclipHolds(text);
     page->TXGrid->SelectRow(1);
     form->PasteItem->trigger();
 
@@ -132,7 +144,7 @@ TEST_F(XClipboardTest, ASpreadsheetTakesTheCopiedRowsAsTheCsvExportsCellsAndGive
     const TIOBuffer before = Image();
     for (const int k : rows) Image().Transmitter(k).Room = 0;
     form->DisplayConfiguration();
-    Xclip({"-i"}, pasted);
+    XclipHolds(pasted);
     page->TXGrid->SelectRow(1);
     prompter.answers = {true};
     form->PasteItem->trigger();
