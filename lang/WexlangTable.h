@@ -13,7 +13,7 @@ struct TableTexts {
     const char* ChangeSelected = "";
     // The find field on the transmitter and acknowledgement pages.
     const char* FindLabel = "";
-    const char* FindIn = "";         // the accessible name of the column list
+    const char* FindIn = "";         // the label of the column list
     const char* FindAnyColumn = "";  // its first item; the others are the grid's headers
     const char* FindExtNumber = "";  // the extended number's item
     const char* FindPosition = "";   // "%1" the match selected, "%2" how many there are

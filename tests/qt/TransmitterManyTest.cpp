@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QClipboard>
 #include <QComboBox>
@@ -213,7 +214,8 @@ TEST_F(TransmitterManyTest, FindSelectsTheNextMatchAndTheStatusPanelCountsThem) 
     EXPECT_EQ(form->MainTabs->currentIndex(), TabOf(Tx()));
     EXPECT_EQ(QApplication::focusWidget(), find.FindEdit);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(find.FindEdit)->text(QAccessible::Name), "Find what:");
-    EXPECT_EQ(find.FindColumnCombo->accessibleName(), "Find in");  // a list's name where no label stands beside it
+    EXPECT_EQ(find.FindColumnLabel->buddy(), find.FindColumnCombo);  // a reader names a list by its label
+    EXPECT_EQ(find.FindColumnLabel->text(), "Column:");
     find.FindColumnCombo->setCurrentIndex(1);  // the code column
     QTest::keyClicks(find.FindEdit, "104");
     QTest::keyClick(find.FindEdit, Qt::Key_Return);

@@ -6,6 +6,7 @@
 
 #include "dialogs/Wexeditq.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangNames.h"
 #include "model/TransmitterFind.h"
 #include "ui/pages/FindBar.h"
 #include "ui/pages/ParameterPage.h"
@@ -24,9 +25,26 @@ std::int16_t Entry(const TIOBuffer& image, int row) { return image.QuitTransmitt
 
 constexpr int kCodeWidth = 389;
 
+// While the grid is off its caption is empty; a screen reader still says what the column holds.
+class QuittanceGridModel : public TableGridModel {
+public:
+    QuittanceGridModel(std::vector<GridColumn> columns, std::function<QString(int row)> rowCaption,
+                       const ProgramSettings& settings)
+        : TableGridModel(std::move(columns), std::move(rowCaption)), settings_(settings) {}
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal)
+            return Text(lang::Main(settings_.Lang).HeaderRadioId);
+        return TableGridModel::headerData(section, orientation, role);
+    }
+
+private:
+    const ProgramSettings& settings_;
+};
+
 // While acknowledgement transmitters are off every cell is empty; the codes stay in the image.
-TableGridModel* QuittanceGridModel(const Configuration& config, const ProgramSettings& settings) {
-    return new TableGridModel(
+TableGridModel* MakeQuittanceGridModel(const Configuration& config, const ProgramSettings& settings) {
+    return new QuittanceGridModel(
         {{[&config, &settings] {
               return TeleQuitOn(config.image) ? Text(lang::Main(settings.Lang).HeaderRadioId) : QString();
           },
@@ -35,7 +53,7 @@ TableGridModel* QuittanceGridModel(const Configuration& config, const ProgramSet
               return TeleQuitOn(config.image) && code != kEmptyCode ? QString::number(code) : QString();
           },
           kCodeWidth}},
-        [&config](int row) { return TeleQuitOn(config.image) ? QString::number(row) : QString(); });
+        [&config](int row) { return TeleQuitOn(config.image) ? QString::number(row) : QString(); }, settings);
 }
 
 }  // namespace
@@ -44,7 +62,7 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
     : TablePage("AckPage", config, settings, prompter, parent),
       AckByAckTxLabel(Named<QLabel>("AckByAckTxLabel", this)),
       TeleQCombo(Named<QComboBox>("TeleQCombo", this)),
-      QuittanceGrid(new TableGrid("QuittanceGrid", QuittanceGridModel(config, settings), 45, this)),
+      QuittanceGrid(new TableGrid("QuittanceGrid", MakeQuittanceGridModel(config, settings), 45, this)),
       QuiEditButton(Named<QPushButton>("QuiEditButton", this)),
       QuiDelButton(Named<QPushButton>("QuiDelButton", this)),
       Find(new FindBar("Qui", QuittanceGrid,
@@ -72,6 +90,8 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
 void AckPage::ApplyLanguage() {
     const lang::MainTexts& texts = lang::Main(Lang());
     AckByAckTxLabel->setText(Text(texts.AckByAckTxLabel));
+    TeleQCombo->setAccessibleName(StepCaption(AckByAckTxLabel));
+    QuittanceGrid->setAccessibleName(Text(lang::Accessible(Lang()).QuittanceGrid));
     FillNoYesCombo(TeleQCombo, Lang());
     Find->ApplyLanguage(Lang(), {});
 }

@@ -36,7 +36,11 @@ FindBar::FindBar(const QString& prefix, TableGrid* grid, Finder finder, bool wit
       grid_(grid),
       finder_(std::move(finder)) {
     FindLabel->setBuddy(FindEdit);
-    if (withColumns) FindColumnCombo = Named<QComboBox>((prefix + "FindColumnCombo").toUtf8().constData(), page);
+    if (withColumns) {
+        FindColumnLabel = Named<QLabel>((prefix + "FindColumnLabel").toUtf8().constData(), page);
+        FindColumnCombo = Named<QComboBox>((prefix + "FindColumnCombo").toUtf8().constData(), page);
+        FindColumnLabel->setBuddy(FindColumnCombo);
+    }
     connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindNext(); });
 }
 
@@ -45,6 +49,7 @@ void FindBar::ApplyLanguage(int lang, const QStringList& columns) {
     const lang::TableTexts& t = lang::Table(lang);
     FindLabel->setText(QString::fromUtf8(t.FindLabel));
     if (!FindColumnCombo) return;
+    FindColumnLabel->setText(QString::fromUtf8(t.FindIn));
     const QStringList items = QStringList{QString::fromUtf8(t.FindAnyColumn)} + columns;
     QStringList shown;
     for (int i = 0; i < FindColumnCombo->count(); ++i) shown << FindColumnCombo->itemText(i);
@@ -53,13 +58,14 @@ void FindBar::ApplyLanguage(int lang, const QStringList& columns) {
     FindColumnCombo->clear();
     FindColumnCombo->addItems(items);
     FindColumnCombo->setCurrentIndex(std::min(column, FindColumnCombo->count() - 1));
-    FindColumnCombo->setAccessibleName(QString::fromUtf8(t.FindIn));
 }
 
 void FindBar::Place(int x, int y, int width) {
     FindLabel->setGeometry(x, y, width, kRowHeight - 4);
     FindEdit->setGeometry(x, y + kRowHeight - 4, width, kRowHeight);
-    if (FindColumnCombo) FindColumnCombo->setGeometry(x, y + 2 * kRowHeight, width, kRowHeight);
+    if (!FindColumnCombo) return;
+    FindColumnLabel->setGeometry(x, y + 2 * kRowHeight + 4, width, kRowHeight - 4);
+    FindColumnCombo->setGeometry(x, y + 3 * kRowHeight, width, kRowHeight);
 }
 
 void FindBar::Focus() {

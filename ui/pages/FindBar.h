@@ -29,13 +29,14 @@ public:
 
     // The label, and the column items after "All columns".
     void ApplyLanguage(int lang, const QStringList& columns);
-    // The label's place at (x, y), the field and the list below it, `width` wide.
+    // The label's place at (x, y), the field, the list's label and the list below it, `width` wide.
     void Place(int x, int y, int width);
     void Focus();  // Ctrl+F: into the field, its text selected
     void FindNext(bool backwards = false);
 
     QLabel* FindLabel;
     QLineEdit* FindEdit;
+    QLabel* FindColumnLabel = nullptr;
     QComboBox* FindColumnCombo = nullptr;
 
 signals:

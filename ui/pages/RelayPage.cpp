@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangNames.h"
 #include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 
@@ -59,6 +60,9 @@ void RelayPage::Display() {
     const lang::MainTexts& texts = lang::Main(settings_.Lang);
     SlaveUpButton->setToolTip(Text(texts.HintTopOfList));
     SlaveDownButton->setToolTip(Text(texts.HintEndOfList));
+    SlaveUpButton->setAccessibleName(SlaveUpButton->toolTip());  // picture buttons: the hint is all they say
+    SlaveDownButton->setAccessibleName(SlaveDownButton->toolTip());
+    SlaveGrid->setAccessibleName(Text(lang::Accessible(settings_.Lang).SlaveGrid));
     SlaveGrid->Redraw(Rows());
     EnableButtons();
 }

@@ -165,7 +165,11 @@ void StatisticsPage::ApplyLanguage(int lang) {
     ProgLabel->setText(texts.ProgLabel);
 }
 
-void StatisticsPage::DisplayNoteButton(int lang) { NoteButton->setText(lang::Main(lang).NoteButton); }
+// The caption's blanks widen the button; a screen reader says the word alone.
+void StatisticsPage::DisplayNoteButton(int lang) {
+    NoteButton->setText(lang::Main(lang).NoteButton);
+    NoteButton->setAccessibleName(NoteButton->text().remove('&').trimmed());
+}
 
 void StatisticsPage::DisplayDates(const TIOBuffer& image) {
     if (image.ModificationDate == 0) ModLabelData->clear();

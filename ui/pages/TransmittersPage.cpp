@@ -8,6 +8,7 @@
 
 #include "dialogs/Wexedit.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangNames.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
 #include "model/RadioCode.h"
@@ -150,6 +151,9 @@ void TransmittersPage::Display() {
     DelButton->setText(Text(texts.ButtonDelete));
     UpButton->setToolTip(Text(texts.HintTopOfList));
     DownButton->setToolTip(Text(texts.HintEndOfList));
+    UpButton->setAccessibleName(UpButton->toolTip());  // picture buttons: the hint is all they say
+    DownButton->setAccessibleName(DownButton->toolTip());
+    TXGrid->setAccessibleName(Text(lang::Accessible(Lang()).TXGrid));
     ApplyFindLanguage();
     {
         BusyCursor busy;
