@@ -29,6 +29,7 @@ TEST_F(MainFormTest, SavedColumnWidthsOutsideTheirRangeStartAt30) {
 }
 
 TEST_F(MainFormTest, StartsWithAFreshConfigurationInAFixedWindow) {
+    const ProgramFont font;
     Start();
     EXPECT_EQ(form->windowTitle(), "Wex Zorvalink Programming Software");
     EXPECT_FALSE(form->Model().IsModified());

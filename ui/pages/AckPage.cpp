@@ -1,5 +1,6 @@
 #include "ui/pages/AckPage.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -68,13 +69,35 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
       Find(new FindBar("Qui", QuittanceGrid,
                        [&config](const std::string& query, int) { return FindAckTransmitters(config.image, query); }, false,
                        this)) {
-    AckByAckTxLabel->setGeometry(8, 12, 300, 22);
-    TeleQCombo->setGeometry(312, 10, 80, 24);
-    QuittanceGrid->setGeometry(8, 44, 455, 360);
+    // Each control keeps its size unless a larger font needs more.
+    AckByAckTxLabel->setMinimumSize(300, 22);
+    TeleQCombo->setMinimumSize(80, 24);
+    QuittanceGrid->setMinimumSize(455, 360);
     QuittanceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QuiEditButton->setGeometry(474, 44, 88, 28);
-    QuiDelButton->setGeometry(474, 80, 88, 28);
-    Find->Place(474, 124, 88);
+    auto* choice = new QHBoxLayout;
+    choice->setSpacing(4);
+    choice->addWidget(AckByAckTxLabel);
+    choice->addWidget(TeleQCombo);
+    choice->addStretch(1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(8);
+    for (QPushButton* button : {QuiEditButton, QuiDelButton}) {
+        button->setMinimumSize(88, 28);
+        buttons->addWidget(button);
+    }
+    buttons->addSpacing(8);
+    Find->AddTo(buttons);
+    buttons->addStretch(1);
+    auto* table = new QHBoxLayout;
+    table->setSpacing(11);
+    table->addWidget(QuittanceGrid);
+    table->addLayout(buttons);
+    table->addStretch(1);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 10, 8, 8);
+    page->setSpacing(10);
+    page->addLayout(choice);
+    page->addLayout(table, 1);
     connect(Find, &FindBar::Found, this, &TablePage::Hint);
     AckByAckTxLabel->setBuddy(TeleQCombo);
     connect(TeleQCombo, &QComboBox::activated, this, &AckPage::TeleQComboChange);

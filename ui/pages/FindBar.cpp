@@ -1,5 +1,6 @@
 #include "ui/pages/FindBar.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +13,6 @@
 
 namespace wex {
 namespace {
-
-constexpr int kRowHeight = 24;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -40,6 +39,9 @@ FindBar::FindBar(const QString& prefix, TableGrid* grid, Finder finder, bool wit
         FindColumnLabel = Named<QLabel>((prefix + "FindColumnLabel").toUtf8().constData(), page);
         FindColumnCombo = Named<QComboBox>((prefix + "FindColumnCombo").toUtf8().constData(), page);
         FindColumnLabel->setBuddy(FindColumnCombo);
+        // As narrow as the buttons above it; the open list shows the names whole.
+        FindColumnCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        FindColumnCombo->setMinimumContentsLength(6);
     }
     connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindNext(); });
 }
@@ -60,12 +62,11 @@ void FindBar::ApplyLanguage(int lang, const QStringList& columns) {
     FindColumnCombo->setCurrentIndex(std::min(column, FindColumnCombo->count() - 1));
 }
 
-void FindBar::Place(int x, int y, int width) {
-    FindLabel->setGeometry(x, y, width, kRowHeight - 4);
-    FindEdit->setGeometry(x, y + kRowHeight - 4, width, kRowHeight);
-    if (!FindColumnCombo) return;
-    FindColumnLabel->setGeometry(x, y + 2 * kRowHeight + 4, width, kRowHeight - 4);
-    FindColumnCombo->setGeometry(x, y + 3 * kRowHeight, width, kRowHeight);
+void FindBar::AddTo(QBoxLayout* column) {
+    for (QWidget* control : {static_cast<QWidget*>(FindLabel), static_cast<QWidget*>(FindEdit),
+                             static_cast<QWidget*>(FindColumnLabel), static_cast<QWidget*>(FindColumnCombo)}) {
+        if (control) column->addWidget(control);
+    }
 }
 
 void FindBar::Focus() {

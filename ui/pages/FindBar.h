@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,8 +30,9 @@ public:
 
     // The label, and the column items after "All columns".
     void ApplyLanguage(int lang, const QStringList& columns);
-    // The label's place at (x, y), the field, the list's label and the list below it, `width` wide.
-    void Place(int x, int y, int width);
+    // The label, the field, the list's label and the list one below the other at the end of
+    // `column`, as wide as it.
+    void AddTo(QBoxLayout* column);
     void Focus();  // Ctrl+F: into the field, its text selected
     void FindNext(bool backwards = false);
 

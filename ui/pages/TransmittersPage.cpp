@@ -1,6 +1,7 @@
 #include "ui/pages/TransmittersPage.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -93,13 +94,7 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
                            return FindTransmitters(config.image, query, static_cast<FindColumn>(column), Rows());
                        },
                        true, this)) {
-    TXGrid->setGeometry(8, 8, 555, 396);
-    NewTxButton->setGeometry(574, 8, 88, 28);
-    EditButton->setGeometry(574, 44, 88, 28);
-    DelButton->setGeometry(574, 80, 88, 28);
-    UpButton->move(602, 332);
-    DownButton->move(602, 372);
-    Find->Place(574, 124, 88);
+    Layout();
     TXGrid->AllowManyRows();
     TXGrid->verticalHeader()->setSectionsMovable(true);
     TXGrid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -119,6 +114,29 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
     connect(TXGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { EditPopup->popup(TXGrid->viewport()->mapToGlobal(at)); });
     new GridKeys(TXGrid, {[this] { EditButtonClick(); }, [this] { NewTxButtonClick(); }, [this] { DelButtonClick(); }});
+}
+
+// The grid with the buttons and the find field beside it, the arrows at its foot. Each control
+// keeps its size unless a larger font needs more.
+void TransmittersPage::Layout() {
+    TXGrid->setMinimumSize(555, 396);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(8);
+    for (QPushButton* button : {NewTxButton, EditButton, DelButton}) {
+        button->setMinimumSize(88, 28);
+        column->addWidget(button);
+    }
+    column->addSpacing(8);
+    Find->AddTo(column);
+    column->addStretch(1);
+    column->addWidget(UpButton, 0, Qt::AlignHCenter);
+    column->addWidget(DownButton, 0, Qt::AlignHCenter);
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(11);
+    page->addWidget(TXGrid);
+    page->addLayout(column);
+    page->addStretch(1);
 }
 
 void TransmittersPage::BuildPopup() {

@@ -66,6 +66,7 @@ public slots:
     bool AnySelectedUsed() const;
 
 private:
+    void Layout();
     void BuildPopup();
     int Rows() const;  // transmitters shown: the configured number
     bool SelectedUsed() const;
