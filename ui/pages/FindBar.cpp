@@ -35,13 +35,15 @@ FindBar::FindBar(const QString& prefix, TableGrid* grid, Finder finder, bool wit
       grid_(grid),
       finder_(std::move(finder)) {
     FindLabel->setBuddy(FindEdit);
+    // As wide as the buttons above it, not as a line of text would have it.
+    FindEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     if (withColumns) {
         FindColumnLabel = Named<QLabel>((prefix + "FindColumnLabel").toUtf8().constData(), page);
         FindColumnCombo = Named<QComboBox>((prefix + "FindColumnCombo").toUtf8().constData(), page);
         FindColumnLabel->setBuddy(FindColumnCombo);
         // As narrow as the buttons above it; the open list shows the names whole.
         FindColumnCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        FindColumnCombo->setMinimumContentsLength(6);
+        FindColumnCombo->setMinimumContentsLength(4);
     }
     connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindNext(); });
 }
