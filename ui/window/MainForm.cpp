@@ -31,6 +31,7 @@ constexpr int kStatusHeight = 21;
 constexpr int kStatusBarMargins = 5;  // the bar's line above its panels and its margins
 constexpr int kNotebookWidth = 676, kNotebookHeight = 449;
 constexpr int kHeadingTop = 6;     // above the file name, and between it and the notebook
+constexpr int kHeadingHeight = 20;
 constexpr int kHeadingInset = 7;   // the file name from the notebook's edge
 constexpr int kTypeValueWidth = 100;
 
@@ -40,6 +41,7 @@ QLabel* BoldLabel(const char* name, QWidget* parent, Qt::Alignment alignment) {
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setMinimumHeight(kHeadingHeight);
     return label;
 }
 
