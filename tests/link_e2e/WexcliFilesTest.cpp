@@ -77,5 +77,39 @@ TEST_F(WexcliFiles, ImportRefusesABadFileAndWritesNothing) {
     EXPECT_FALSE(QFile::exists(File("out.wex")));
 }
 
+// The entries the window's find field would select, printed as the CSV export writes them.
+TEST_F(WexcliFiles, FindPrintsTheMatchingEntriesAsCsvRows) {
+    TIOBuffer image = VariedImage(Numbering::FloorRoom);
+    for (int k = 1; k <= kTransmitterCount; ++k) image.Transmitter(k).Clear();
+    image.Transmitter(3) = {5, 1, 12, 23, {}};
+    image.Transmitter(8) = {12, 2, 5, 121, {}};
+    image.Transmitter(3).ExtNumber.Assign("0012");
+    image.Transmitter(8).ExtNumber.Assign("0008");
+    const QString file = Saved("site.wex", image);
+    const std::string header = "Number,Type,Code,CodeText,Floor,Room,Bed,PagingGroup,ExtNumber\r\n";
+    const std::string three = "3,K52/K54,5,H1L2,1,12,3,2,\"=\"\"0012\"\"\"\r\n";
+    const std::string eight = "8,K52/K54,12,L23,2,5,1,12,\"=\"\"0008\"\"\"\r\n";
+
+    const struct {
+        QStringList args;
+        int code;
+        std::string output;
+    } cases[] = {
+        {{"find", file, "12"}, 0, header + three + eight},
+        {{"find", file, "12", "--column", "Room"}, 0, header + three},
+        {{"find", file, "l2h1"}, 0, header + three},
+        {{"find", file, "99"}, 0, header},
+        {{"find", file, "12", "--column", "Nowhere"}, 2, ""},
+        {{"find", file}, 2, ""},
+        {{"find", File("missing.wex"), "12"}, 3, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliResult result = RunWexcli(c.args);
+        EXPECT_EQ(result.code, c.code) << result.errors;
+        EXPECT_EQ(result.output, c.output);
+    }
+}
+
 }  // namespace
 }  // namespace wex::e2e
