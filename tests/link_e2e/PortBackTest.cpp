@@ -74,7 +74,8 @@ TEST_F(PortBack, APulledPortIsReopenedWhenItComesBack) {
     EXPECT_EQ(rig.config.image.Transmitter(1).IDCode, 4321);
 }
 
-// A read under way when the port goes: it ends with one error, and the port still comes back.
+// A read under way when the port goes: it ends with one error that tells the lost port, not a
+// silent controller, and the port still comes back.
 TEST_F(PortBack, AReadCutOffEndsOnceAndThePortComesBack) {
     ZlsimProcess zlsim({"--interval", "50", "--link", Device(), "--fill", "500", "--delay", "400"});
     LinkRig rig(Device().toStdString(), 4);
@@ -87,7 +88,7 @@ TEST_F(PortBack, AReadCutOffEndsOnceAndThePortComesBack) {
     EXPECT_EQ(rig.Engine().operation(), Operation::Idle);
     EXPECT_FALSE(rig.view.busy);
     ASSERT_TRUE(RunUntil(rig, [&] { return rig.view.commandsEnabled; }, kBackMs));
-    EXPECT_EQ(rig.view.errors, std::vector<std::string>{LinkErrorText(lang::English, LinkErrorCode::NoAnswer)});
+    EXPECT_EQ(rig.view.errors, std::vector<std::string>{kTexts.PortDisconnected + 1});
 }
 
 // wexcli waits for no port: one gone before the controller was heard ends the command at once.
