@@ -130,5 +130,24 @@ TEST_F(PortBack, APortInUseNamesItsHolder) {
     ASSERT_TRUE(RunUntil(rig, [&] { return rig.view.commandsEnabled; }, kBackMs));
 }
 
+// The other way round: a port wexcli holds, waiting for a controller that has not spoken yet, is
+// in use for the window, under wexcli's name, whether it is reached through its link or directly.
+TEST_F(PortBack, APortWexcliHoldsIsInUseForTheWindow) {
+    ZlsimProcess zlsim({"--interval", "20000", "--link", Device()});
+    QProcess cli;
+    cli.start(WEXCLI_PATH, {"set-clock", "--port", Device(), "--type", "4"});
+    ASSERT_TRUE(cli.waitForStarted());
+    ASSERT_FALSE(cli.waitForFinished(500));
+    const std::string wexcli = "wexcli (PID " + std::to_string(cli.processId()) + ")";
+
+    for (const QString& device : {Device(), zlsim.Path()}) {
+        LinkRig rig(device.toStdString(), 4);
+        EXPECT_FALSE(rig.Engine().PortOpen()) << device.toStdString();
+        EXPECT_EQ(rig.view.panel, lang::Filled(kTexts.PortInUseBy, {wexcli})) << device.toStdString();
+    }
+    cli.kill();
+    cli.waitForFinished();
+}
+
 }  // namespace
 }  // namespace wex::e2e
