@@ -11,8 +11,6 @@ namespace wex {
 namespace {
 
 constexpr DWORD kBufferSize = 4096;
-// A read returns as soon as a byte is there, else after this long with none, and is then made again.
-constexpr DWORD kReadSliceMs = 1000;
 
 std::string SystemMessage(DWORD error) {
     wchar_t* text = nullptr;
@@ -26,13 +24,15 @@ std::string SystemMessage(DWORD error) {
     return message.empty() ? "error " + std::to_string(error) : message;
 }
 
-// Windows refuses a port another program has open as access denied; Wine as a sharing violation.
+// Windows refuses a port another program has open as access denied; Wine one that a program of
+// the host holds exclusively as a lock violation.
 OpenFailure FailureOfOpen(DWORD error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND: return {OpenFailure::Kind::NotThere, {}, {}};
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION: return {OpenFailure::Kind::InUse, {}, {}};
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return {OpenFailure::Kind::InUse, {}, {}};
     default: return {OpenFailure::Kind::Refused, {}, SystemMessage(error)};
     }
 }
@@ -57,10 +57,8 @@ bool ConfigureLine(HANDLE port) {
     dcb.fNull = FALSE;
     dcb.fRtsControl = RTS_CONTROL_ENABLE;
     dcb.fAbortOnError = FALSE;
+    // No time-outs: a read ends when it has all the bytes it asked for, a write when it is written.
     COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
-    timeouts.ReadTotalTimeoutConstant = kReadSliceMs;
     return SetCommState(port, &dcb) && SetCommTimeouts(port, &timeouts) &&
            PurgeComm(port, PURGE_RXCLEAR | PURGE_TXCLEAR);
 }
@@ -77,6 +75,9 @@ struct Transfer {
 
 }  // namespace
 
+// The wait for bytes is a read of one byte, which ends when it comes; what came with it is then in
+// the input queue and read at once. (A read that ends at the first byte of many, through the
+// time-outs, never ends under Wine when it is overlapped.)
 struct SerialPort::System {
     HANDLE port = INVALID_HANDLE_VALUE;
     bool gone = false;
@@ -85,12 +86,28 @@ struct SerialPort::System {
     std::list<Transfer> writes;  // in the order they were made
 
     bool StartRead() {
-        read.bytes.resize(kBufferSize);
+        read.bytes.resize(1);
         ResetEvent(read.overlapped.hEvent);
-        if (!ReadFile(port, read.bytes.data(), kBufferSize, nullptr, &read.overlapped) &&
-            GetLastError() != ERROR_IO_PENDING)
+        if (!ReadFile(port, read.bytes.data(), 1, nullptr, &read.overlapped) && GetLastError() != ERROR_IO_PENDING)
             return false;
         reading = true;
+        return true;
+    }
+
+    // The bytes waiting in the input queue, which a read takes without waiting.
+    bool TakeQueued(std::vector<std::uint8_t>& into) {
+        DWORD errors = 0;
+        COMSTAT status{};
+        if (!ClearCommError(port, &errors, &status)) return false;
+        if (status.cbInQue == 0) return true;
+        Transfer queued;
+        queued.bytes.resize(status.cbInQue);
+        DWORD n = 0;
+        if (!ReadFile(port, queued.bytes.data(), status.cbInQue, nullptr, &queued.overlapped) &&
+            GetLastError() != ERROR_IO_PENDING)
+            return false;
+        if (!GetOverlappedResult(port, &queued.overlapped, &n, TRUE)) return false;
+        into.insert(into.end(), queued.bytes.begin(), queued.bytes.begin() + n);
         return true;
     }
 
@@ -105,7 +122,7 @@ struct SerialPort::System {
         }
         reading = false;
         into.insert(into.end(), read.bytes.begin(), read.bytes.begin() + n);
-        return true;
+        return TakeQueued(into);
     }
 
     // Forgets the writes that have ended; a failed one means the port has gone.
