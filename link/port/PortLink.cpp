@@ -18,8 +18,6 @@ PortLink::PortLink(Configuration& config, ProgramSettings& settings, LinkView& v
     engine_.ShowLinkStatus(PanelEvent::Refresh);
 }
 
-PortLink::~PortLink() { port_.Close(0); }
-
 bool PortLink::OpenPort() {
     if (settings_.CablePort < 1 || settings_.CablePort > 4) return false;
     if (const auto failure = port_.Open(ComDeviceName(settings_, settings_.CablePort))) {

@@ -18,7 +18,6 @@ class PortLink : public LinkPort {
 public:
     using Clock = std::function<CivilDateTime()>;
     PortLink(Configuration& config, ProgramSettings& settings, LinkView& view, Clock clock = LocalClock);
-    ~PortLink() override;
 
     LinkEngine& Engine() { return engine_; }
 

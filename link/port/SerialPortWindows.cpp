@@ -29,7 +29,8 @@ std::string SystemMessage(DWORD error) {
 OpenFailure FailureOfOpen(DWORD error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return {OpenFailure::Kind::NotThere, {}, {}};
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME: return {OpenFailure::Kind::NotThere, {}, {}};
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: return {OpenFailure::Kind::InUse, {}, {}};
@@ -111,14 +112,14 @@ struct SerialPort::System {
         return true;
     }
 
-    // Takes the bytes of a read that has ended, if it has; false when it failed.
+    // Takes the bytes of a read that has ended, if it has; false when it failed, which an adapter
+    // pulled out makes it do (access denied, bad command, device removed, operation aborted).
     bool FinishRead(std::vector<std::uint8_t>& into) {
         DWORD n = 0;
         if (!GetOverlappedResult(port, &read.overlapped, &n, FALSE)) {
-            const DWORD error = GetLastError();
-            if (error == ERROR_IO_INCOMPLETE) return true;
+            if (GetLastError() == ERROR_IO_INCOMPLETE) return true;
             reading = false;
-            return error == ERROR_OPERATION_ABORTED;
+            return false;
         }
         reading = false;
         into.insert(into.end(), read.bytes.begin(), read.bytes.begin() + n);
