@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "files/TransmitterCsv.h"
 #include "files/Wexfile.h"
@@ -23,7 +24,9 @@ constexpr NamedColumn kColumns[] = {{"Code", FindColumn::Code},     {"Floor", Fi
 
 // The entries found are printed as the CSV export writes them, header first; none found is no
 // error: the header stands alone.
-int FindCommand(const Args& args) {
+int FindCommand(const Args& given) {
+    const SplitArgs split = SplitAtEndOfOptions(given);
+    const Args& args = split.mixed;
     FindColumn column = FindColumn::Any;
     Args rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -37,6 +40,7 @@ int FindCommand(const Args& args) {
         if (named == std::end(kColumns)) return kExitUsage;
         column = named->column;
     }
+    rest.insert(rest.end(), split.operands.begin(), split.operands.end());
     if (rest.size() != 2) return kExitUsage;
     ProgramSettings settings;
     Configuration config;
