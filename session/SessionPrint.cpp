@@ -87,15 +87,16 @@ void Session::WriteReport(const report::Report& report, const std::optional<QStr
     emit fileNameChanged();
 }
 
-// A change of controller type can change what the image may hold (the display rules): that
-// adjustment is a step of its own, named after the dialog.
+// What the dialog changed, with what a change of controller type does to the image (the display
+// rules), is one step named after the dialog.
 void Session::EditSettings() {
     if (!Allows().replace) return;
-    const int typeBefore = settings_.TypeZL;
+    const ProgramSettings before = settings_;
     if (dialogs_.EditSettings(settings_)) {
         emit languageChanged();
         ShowCableStatus(cableStatus_, zlClock_);  // the port panel too, not at the next status datagram
-        history_->SwitchType(typeBefore, [this] { config_.Change(lang::Settings(Lang()).Caption, [](TIOBuffer&) {}); });
+        const std::string caption = lang::Settings(Lang()).Caption;
+        history_->SettingsChanged(before, caption, [&] { config_.Change(caption, [](TIOBuffer&) {}); });
     }
     emit imageReplaced();
     emit stampsChanged();
