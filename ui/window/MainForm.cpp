@@ -18,6 +18,7 @@
 #include "model/ParameterRules.h"
 #include "ui/window/UndoKeys.h"
 #include "ui/window/Wexmain.h"
+#include "widgets/WheelGuard.h"
 
 namespace wex {
 namespace {
@@ -55,6 +56,7 @@ TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter, TTrace& trace
                                               makeLink)),
       config_(session_->Config()),
       settings_(session_->Settings()) {
+    new WheelGuard(this);  // before any list or spin box of the window or its dialogs is shown
     setWindowTitle(kProgramTitle);
     BuildWindow();
     ShowSession();
