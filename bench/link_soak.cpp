@@ -7,7 +7,7 @@
 //
 // Exits 1 on the first link error or on any field that came back other than it was sent; prints
 // the resident set size and what the history keeps at cycle 0, half-way and at the end.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -85,7 +85,7 @@ void Report(int cycle, const UndoHistory& history) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);  // the history's undo and redo actions
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 300;
     if (cycles < 1) {
         std::fprintf(stderr, "usage: link_soak [CYCLES]\n");
