@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "link/qt/SerialLink.h"
+#include "session/BusyCursor.h"
 #include "session/UndoHistory.h"
 
 namespace wex {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangFill.h"
 #include "lang/WexlangPrint.h"
 #include "report/Wexprint.h"
 #include "report/qt/ReportPainter.h"
@@ -14,10 +15,15 @@
 namespace wex {
 namespace {
 
-// The print job and the PDF are named after the configuration file.
+// The PDF is named after the configuration file.
 QString ReportName(const std::string& currentFile) {
     const QString base = QFileInfo(QString::fromStdString(currentFile)).completeBaseName();
     return base.isEmpty() ? QString("Wex") : base;
+}
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+QString PrinterText(const char* text, const QString& printer, const QString& reason = {}) {
+    return QString::fromStdString(lang::Filled(text, {printer.toStdString(), reason.toStdString()}));
 }
 
 }  // namespace
@@ -37,16 +43,28 @@ report::Report Session::BuildCurrentReport() {
     return report::BuildReport(config_.image, settings_, context);
 }
 
+// The printer is looked up first, while the File menu waits: without one the user learns why the
+// report goes into a PDF file before choosing it; a queue that takes no jobs is told at once.
 void Session::Print() {
     if (!Allows().files) return;
     emit message(QString());
     const report::Report report = BuildCurrentReport();
-    std::optional<QString> pdf;
-    if (!dialogs_.HasPrinter() && !(pdf = AskReportFile())) {
+    SetPrinting(true);
+    const PrinterLookup printer = dialogs_.FindPrinter();
+    SetPrinting(false);
+    const lang::PrintTexts& t = lang::Print(Lang());
+    if (printer.answer != PrinterLookup::Answer::Printer) {
+        prompter_.Information(kProgramTitle, Text(printer.answer == PrinterLookup::Answer::NoPrinter ? t.NoPrinter : t.NoAnswer));
+        if (const std::optional<QString> pdf = AskReportFile()) return WriteReportPdf(report, *pdf);
         emit fileNameChanged();
         return;
     }
-    WriteReport(report, pdf);
+    if (!printer.accepting) {
+        prompter_.Information(kProgramTitle, Text(t.PrintFailed) + "\n" + PrinterText(t.NotAccepting, printer.name));
+        emit fileNameChanged();
+        return;
+    }
+    PrintOn(report, printer);
 }
 
 void Session::ExportPdf() {
@@ -54,7 +72,7 @@ void Session::ExportPdf() {
     emit message(QString());
     const report::Report report = BuildCurrentReport();
     if (const std::optional<QString> pdf = AskReportFile())
-        WriteReport(report, pdf);
+        WriteReportPdf(report, *pdf);
     else
         emit fileNameChanged();
 }
@@ -63,28 +81,53 @@ void Session::ExportPdf() {
 void Session::PrintPreview() {
     if (!Allows().files) return;
     SetPrinting(true);
-    dialogs_.Preview(BuildCurrentReport(), ReportName(files_.CurrentFileName()));
+    dialogs_.Preview(BuildCurrentReport());
     SetPrinting(false);
 }
 
-// On the default printer, or into `pdf`. While the pages are painted the window repaints and
-// refuses to close, but takes no input.
-void Session::WriteReport(const report::Report& report, const std::optional<QString>& pdf) {
+void Session::ShowPageProgress(int page) {
     const lang::ReportTexts& t = lang::Report(Lang());
-    const auto progress = [this, &t](int page) {
-        emit message(QString::fromUtf8(t.Printing) + QString::fromUtf8(t.Page) + QString::number(page));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    emit message(Text(t.Printing) + Text(t.Page) + QString::number(page));
+}
+
+// While the pages are painted the window repaints and refuses to close, but takes no input.
+void Session::WriteReportPdf(const report::Report& report, const QString& pdf) {
     SetPrinting(true);
-    const bool printed = WhileBusy([&] {
-        if (pdf) return report::WriteReportPdf(*pdf, report, progress);
-        return dialogs_.Print(report, ReportName(files_.CurrentFileName()), progress);
+    const bool written = WhileBusy([&] {
+        return report::WriteReportPdf(pdf, report, [this](int page) {
+            ShowPageProgress(page);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     });
     SetPrinting(false);
-    if (!printed)
-        prompter_.Information(kProgramTitle,
-                              pdf ? QString(kDiskErrorText) : QString::fromUtf8(lang::Print(Lang()).PrintFailed));
+    if (!written) prompter_.Information(kProgramTitle, QString(kDiskErrorText));
     emit fileNameChanged();
+}
+
+// The job is painted and handed over off the window's thread, which goes on meanwhile: the File
+// menu waits and closing is refused until the queue has answered.
+void Session::PrintOn(const report::Report& report, const PrinterLookup& printer) {
+    SetPrinting(true);
+    printCursor_ = std::make_unique<BusyCursor>();
+    dialogs_.Print(report, printer.name, [this](int page) { ShowPageProgress(page); },
+                   [this, printer](const PrintOutcome& outcome) {
+                       printCursor_.reset();
+                       SetPrinting(false);
+                       emit fileNameChanged();
+                       Post([this, printer, outcome] { ShowPrintOutcome(printer, outcome); });
+                   });
+}
+
+// The status bar tells which printer took the job; a job not taken is told in the failure box.
+void Session::ShowPrintOutcome(const PrinterLookup& printer, const PrintOutcome& outcome) {
+    const lang::PrintTexts& t = lang::Print(Lang());
+    if (outcome.taken) {
+        emit message(" " + PrinterText(printer.stopped ? t.TakenStopped : t.Taken, printer.name));
+        return;
+    }
+    QString text = Text(t.PrintFailed);
+    if (!outcome.reason.isEmpty()) text += "\n" + PrinterText(t.NotTaken, printer.name, outcome.reason);
+    prompter_.Information(kProgramTitle, text);
 }
 
 // What the dialog changed, with what a change of controller type does to the image (the display

@@ -16,6 +16,7 @@
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
 #include "model/ParameterRules.h"
+#include "ui/window/PrintWorker.h"
 #include "ui/window/UndoKeys.h"
 #include "ui/window/Wexmain.h"
 #include "widgets/WheelGuard.h"
@@ -57,6 +58,7 @@ TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter, TTrace& trace
       config_(session_->Config()),
       settings_(session_->Settings()) {
     new WheelGuard(this);  // before any list or spin box of the window or its dialogs is shown
+    printWorker_ = new PrintWorker(this);
     setWindowTitle(kProgramTitle);
     BuildWindow();
     ShowSession();

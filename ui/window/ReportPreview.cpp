@@ -9,14 +9,14 @@
 
 namespace wex {
 
-void ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName) {
+void ShowReportPreview(QWidget* parent, const report::Report& report) {
     const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
     QPrinter printer(installed, QPrinter::HighResolution);
     if (installed.isNull()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
     }
-    printer.setDocName(jobName);
+    printer.setDocName(QString::fromStdString(report.title));
     printer.setCreator(QString::fromStdString(report.creator));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName("PrintPreview");
