@@ -33,6 +33,10 @@ void TMainForm::Print(const report::Report& report, const QString& printer, repo
     printWorker_->Print(report, printer, std::move(progress), std::move(done));
 }
 
-void TMainForm::Preview(const report::Report& report) { ShowReportPreview(this, report); }
+// On the printer the print system last named, without waiting for it.
+void TMainForm::Preview(const report::Report& report) {
+    const PrinterLookup printer = printWorker_->Known();
+    ShowReportPreview(this, report, printer.answer == PrinterLookup::Answer::Printer ? printer.name : QString());
+}
 
 }  // namespace wex

@@ -14,7 +14,6 @@ namespace wex {
 struct PrintWorker::Mailbox {
     std::mutex mutex;
     QObject* receiver = nullptr;
-    bool lookingUp = false;  // read and written on the window's thread only
 
     void Post(std::function<void()> call) {
         const std::lock_guard lock(mutex);
@@ -22,8 +21,16 @@ struct PrintWorker::Mailbox {
     }
 };
 
+// A look-up's answer and whoever waits for it, on the window's thread only: a look-up answering
+// after the wait has ended finds no one waiting.
+struct PrintWorker::Pending {
+    QEventLoop* waiting = nullptr;
+    std::optional<PrinterLookup> found;
+};
+
 PrintWorker::PrintWorker(QObject* parent) : QObject(parent), mailbox_(std::make_shared<Mailbox>()) {
     mailbox_->receiver = this;
+    LookUp();
 }
 
 PrintWorker::~PrintWorker() {
@@ -31,30 +38,34 @@ PrintWorker::~PrintWorker() {
     mailbox_->receiver = nullptr;
 }
 
-// The look-up's answer and the wait for it both live on the window's thread; a thread answering
-// after the wait has ended finds no one waiting.
-PrinterLookup PrintWorker::FindPrinter(std::chrono::milliseconds bound) {
-    if (mailbox_->lookingUp) return {.answer = PrinterLookup::Answer::NoAnswer};
-    mailbox_->lookingUp = true;
-    struct Waiting {
-        QEventLoop* loop = nullptr;
-        std::optional<PrinterLookup> found;
-    };
-    const auto waiting = std::make_shared<Waiting>();
-    std::thread([mailbox = mailbox_, waiting] {
-        PrinterLookup lookup = LookUpDefaultPrinter();
-        mailbox->Post([mailbox, waiting, lookup] {
-            mailbox->lookingUp = false;
-            waiting->found = lookup;
-            if (waiting->loop) waiting->loop->quit();
+std::shared_ptr<PrintWorker::Pending> PrintWorker::LookUp() {
+    if (pending_) return pending_;
+    pending_ = std::make_shared<Pending>();
+    std::thread([this, mailbox = mailbox_, pending = pending_] {
+        const PrinterLookup lookup = LookUpDefaultPrinter();
+        // Runs on the window's thread, and only while the worker exists.
+        mailbox->Post([this, pending, lookup] {
+            pending->found = known_ = lookup;
+            if (pending_ == pending) pending_.reset();
+            if (pending->waiting) pending->waiting->quit();
         });
     }).detach();
+    return pending_;
+}
+
+PrinterLookup PrintWorker::FindPrinter(std::chrono::milliseconds bound) {
+    const std::shared_ptr<Pending> pending = LookUp();
     QEventLoop loop;
-    waiting->loop = &loop;
+    pending->waiting = &loop;
     QTimer::singleShot(bound, &loop, &QEventLoop::quit);
-    if (!waiting->found) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    waiting->loop = nullptr;
-    return waiting->found.value_or(PrinterLookup{.answer = PrinterLookup::Answer::NoAnswer});
+    if (!pending->found) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    pending->waiting = nullptr;
+    return pending->found.value_or(PrinterLookup{.answer = PrinterLookup::Answer::NoAnswer});
+}
+
+PrinterLookup PrintWorker::Known() {
+    LookUp();
+    return known_;
 }
 
 void PrintWorker::Print(const report::Report& report, const QString& printer, report::PageProgress progress,

@@ -9,8 +9,8 @@
 
 namespace wex {
 
-void ShowReportPreview(QWidget* parent, const report::Report& report) {
-    const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
+void ShowReportPreview(QWidget* parent, const report::Report& report, const QString& printerName) {
+    const QPrinterInfo installed = printerName.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(printerName);
     QPrinter printer(installed, QPrinter::HighResolution);
     if (installed.isNull()) {
         printer.setOutputFormat(QPrinter::PdfFormat);

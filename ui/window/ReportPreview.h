@@ -1,13 +1,16 @@
 #pragma once
 // The report's pages as they will print, in Qt's print preview: on the default printer's paper, or
 // on A4 as the PDF has it where the system has no printer. Printing from the preview prints them.
+#include <QString>
+
 #include "report/Wexprint.h"
 
 class QWidget;
 
 namespace wex {
 
-// The job is titled `report.title`, as the printed and the PDF report are.
-void ShowReportPreview(QWidget* parent, const report::Report& report);
+// On the paper of the printer `printerName`, or on A4 when it is empty. The job is titled
+// `report.title`, as the printed and the PDF report are.
+void ShowReportPreview(QWidget* parent, const report::Report& report, const QString& printerName);
 
 }  // namespace wex
