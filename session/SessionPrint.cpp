@@ -93,14 +93,15 @@ void Session::ShowPageProgress(int page) {
 // While the pages are painted the window repaints and refuses to close, but takes no input.
 void Session::WriteReportPdf(const report::Report& report, const QString& pdf) {
     SetPrinting(true);
-    const bool written = WhileBusy([&] {
-        return report::WriteReportPdf(pdf, report, [this](int page) {
+    const std::string failed = WhileBusy([&] {  // why the PDF was not written; empty when it was
+        return report::WriteReportPdf(pdf.toStdString(), report, [this](int page) {
             ShowPageProgress(page);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     });
     SetPrinting(false);
-    if (!written) prompter_.Information(kProgramTitle, QString(kDiskErrorText));
+    if (!failed.empty())
+        prompter_.Information(kProgramTitle, QString(kDiskErrorText) + ": " + QString::fromStdString(failed));
     emit fileNameChanged();
 }
 

@@ -36,7 +36,9 @@ void TMainForm::Print(const report::Report& report, const QString& printer, repo
 // On the printer the print system last named, without waiting for it.
 void TMainForm::Preview(const report::Report& report) {
     const PrinterLookup printer = printWorker_->Known();
-    ShowReportPreview(this, report, printer.answer == PrinterLookup::Answer::Printer ? printer.name : QString());
+    const QString name = printer.answer == PrinterLookup::Answer::Printer ? printer.name : QString();
+    if (const std::string failed = ShowReportPreview(this, report, name); !failed.empty())
+        prompter_.Information(kProgramTitle, QString(kDiskErrorText) + ": " + QString::fromStdString(failed));
 }
 
 }  // namespace wex
