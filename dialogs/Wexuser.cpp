@@ -74,7 +74,8 @@ void TUserForm::UserOKClick() {
         const std::array<ShortString<40>*, 3> fields{&image.UserField1, &image.UserField2, &image.UserField3};
         // A field left as it was shown keeps its stored bytes, which its text may not give back.
         for (std::size_t i = 0; i < 3; ++i)
-            if (Edits()[i]->text() != NoteText(*fields[i])) fields[i]->Assign(Utf8ToCp1252(Edits()[i]->text().toStdString()));
+            if (const QString text = Edits()[i]->text(); text != NoteText(*fields[i]))
+                fields[i]->Assign(Utf8ToCp1252(text.toStdString()));
     });
     accept();
 }

@@ -54,7 +54,8 @@ void Session::Print() {
     SetPrinting(false);
     const lang::PrintTexts& t = lang::Print(Lang());
     if (printer.answer != PrinterLookup::Answer::Printer) {
-        prompter_.Information(kProgramTitle, Text(printer.answer == PrinterLookup::Answer::NoPrinter ? t.NoPrinter : t.NoAnswer));
+        const bool none = printer.answer == PrinterLookup::Answer::NoPrinter;
+        prompter_.Information(kProgramTitle, Text(none ? t.NoPrinter : t.NoAnswer));
         if (const std::optional<QString> pdf = AskReportFile()) return WriteReportPdf(report, *pdf);
         emit fileNameChanged();
         return;

@@ -47,7 +47,7 @@ struct Touched {
 };
 
 std::string Slice(const ImageBytes& record, std::size_t from, std::size_t to) {
-    return std::string(record.begin() + static_cast<std::ptrdiff_t>(from), record.begin() + static_cast<std::ptrdiff_t>(to));
+    return std::string(reinterpret_cast<const char*>(record.data()) + from, to - from);
 }
 
 // The runs of positions where `before` and `after` differ, within `seen` where given.

@@ -64,7 +64,8 @@ public:
     // The settings dialog was confirmed, its settings changed from `before` to the present ones:
     // `adjust` then fits the image to them. Any change of those settings or of the image is one
     // step `caption`, whose undo puts the settings and the image back together.
-    void SettingsChanged(const ProgramSettings& before, const std::string& caption, const std::function<void()>& adjust);
+    void SettingsChanged(const ProgramSettings& before, const std::string& caption,
+                         const std::function<void()>& adjust);
     // While a read or a programming runs the image is being filled or sent: nothing is taken back.
     void Hold(bool held);
     // Whether undoing would start from the image as it is: no change went past the history.

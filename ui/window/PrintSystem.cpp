@@ -7,7 +7,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
-#include <memory>
+#include <string_view>
 #endif
 
 namespace wex {
@@ -25,8 +25,13 @@ struct Destination {
 
 constexpr const char* kStopped = "5";  // printer-state: 3 idle, 4 processing, 5 stopped
 
-void AskQueue(const QString& name, PrinterLookup& lookup) {
-    Destination queue{cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toLocal8Bit().constData(), nullptr)};
+// Qt names an instance of a queue "queue/instance"; the print system takes the two apart.
+QByteArray QueueOf(const QString& printer) { return printer.section('/', 0, 0).toLocal8Bit(); }
+
+void AskQueue(const QString& printer, PrinterLookup& lookup) {
+    const QByteArray instance = printer.section('/', 1).toLocal8Bit();
+    Destination queue{cupsGetNamedDest(CUPS_HTTP_DEFAULT, QueueOf(printer).constData(),
+                                       instance.isEmpty() ? nullptr : instance.constData())};
     if (!queue.dest) return;
     const char* accepting = queue.Option("printer-is-accepting-jobs");
     const char* state = queue.Option("printer-state");
@@ -68,7 +73,7 @@ PrinterLookup LookUpDefaultPrinter() {
 
 PrintOutcome PrintOnQueue(const report::Report& report, const QString& printer, const report::PageProgress& progress) {
 #ifdef WEX_HAVE_CUPS
-    const QByteArray queue = printer.toLocal8Bit();
+    const QByteArray queue = QueueOf(printer);
     const int before = NewestJob(queue);
 #endif
     QPrinter device(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
