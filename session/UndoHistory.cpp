@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "lang/WexlangUndo.h"
@@ -117,7 +118,7 @@ bool SameDialogSettings(const ProgramSettings& a, const ProgramSettings& b) {
 // to do.
 class ImageStep : public QUndoCommand {
 public:
-    using Settings = std::optional<std::pair<ProgramSettings, ProgramSettings>>;
+    using Settings = std::unique_ptr<std::pair<ProgramSettings, ProgramSettings>>;  // only the dialog's step
 
     ImageStep(UndoHistory& history, const std::string& caption, Merge merge, RecordDelta delta, Settings settings)
         : QUndoCommand(QString::fromStdString(caption)),
@@ -126,7 +127,7 @@ public:
           settings_(std::move(settings)),
           merge_(merge) {}
 
-    std::size_t Bytes() const { return sizeof *this + delta_.Bytes(); }
+    std::size_t Bytes() const { return sizeof *this + delta_.Bytes() + (settings_ ? sizeof *settings_ : 0); }
 
     void undo() override {
         history_.Restore([this](ImageBytes& record) { delta_.Undo(record); }, settings_ ? &settings_->first : nullptr);
@@ -223,14 +224,14 @@ void UndoHistory::Record(const ConfigChange& change) {
 }
 
 void UndoHistory::Push(const std::string& caption, Merge merge, RecordDelta delta) {
-    stack_->push(new ImageStep(*this, caption, merge, std::move(delta), std::exchange(settingsStep_, std::nullopt)));
+    stack_->push(new ImageStep(*this, caption, merge, std::move(delta), std::move(settingsStep_)));
 }
 
 // The adjustment goes through Configuration::Change, which makes the step when the image
 // changed; settings changed alone make one with no bytes.
 void UndoHistory::SettingsChanged(const ProgramSettings& before, const std::string& caption,
                                   const std::function<void()>& adjust) {
-    settingsStep_.emplace(before, settings_);
+    settingsStep_ = std::make_unique<std::pair<ProgramSettings, ProgramSettings>>(before, settings_);
     adjust();
     if (settingsStep_ && !SameDialogSettings(before, settings_)) Push(caption, Merge::No, {});
     settingsStep_.reset();

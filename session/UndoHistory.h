@@ -4,7 +4,7 @@
 // control needs an inverse of its own. "Modified" stays the comparison with the snapshot.
 #include <QObject>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,7 +89,7 @@ private:
     QAction* undo_;
     QAction* redo_;
     ImageBytes tip_;  // the stored record as the history left it, to tell a change made past it
-    std::optional<std::pair<ProgramSettings, ProgramSettings>> settingsStep_;  // while the dialog's step is made
+    std::unique_ptr<std::pair<ProgramSettings, ProgramSettings>> settingsStep_;  // while the dialog's step is made
     int lang_ = 0;
     bool restoring_ = false;
     bool held_ = false;

@@ -407,6 +407,24 @@ TEST_F(UndoTest, TheSettingsConfirmedUnchangedAreNoStep) {
     EXPECT_FALSE(form->Undo->isEnabled());
 }
 
+// A working day of steps stays small: a step keeps the bytes it changed, not the image.
+TEST_F(UndoTest, AStepKeepsOnlyTheBytesItChanged) {
+    Start();
+    const UndoHistory& history = form->Session().History();
+    for (int i = 1; i <= UndoHistory::kLimit; ++i)
+        form->Model().Change("Note", [i](TIOBuffer& image) { image.UserField3.Assign(std::to_string(i % 10)); });
+    EXPECT_LT(history.Bytes(), UndoHistory::kLimit * 256u);
+
+    form->Model().Change("Read", [](TIOBuffer& image) {
+        for (int k = 1; k <= kTransmitterCount; ++k) image.Transmitter(k).IDCode = static_cast<std::int16_t>(k);
+    });
+    form->Undo->trigger();
+    EXPECT_FALSE(Image().Transmitter(1).Used());
+    form->Redo->trigger();
+    EXPECT_EQ(Image().Transmitter(kTransmitterCount).IDCode, kTransmitterCount);
+    EXPECT_LT(history.Bytes(), UndoHistory::kLimit * 256u + 2 * kImageSize);
+}
+
 TEST_F(UndoTest, TheHistoryHoldsItsLimitOfNewestSteps) {
     Start();
     const int steps = UndoHistory::kLimit + 5;
