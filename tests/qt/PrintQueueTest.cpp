@@ -65,6 +65,11 @@ public:
     }
     void AddQueue(const QString& name) { ASSERT_EQ(Run("lpadmin", {"-p", name, "-v", "file:///dev/null", "-E"}), 0); }
     void Freeze() { ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP); }
+    // A job already waiting on `queue`.
+    void Submit(const QString& queue) {
+        Write("waiting.txt", "waiting\n");
+        ASSERT_EQ(Run("lp", {"-d", queue, "-t", "waiting", folder_.filePath("waiting.txt")}), 0);
+    }
 
     // The titles of the jobs of `queue`, in whatever state.
     QStringList Titles(const QString& queue) {
@@ -170,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](PrintDaemon& daemon) {
                       DefaultQueue(daemon);
                       ASSERT_EQ(daemon.Run("cupsdisable", {"Ward"}), 0);
-                      ASSERT_EQ(daemon.Run("lp", {"-d", "Ward", "-t", "waiting", "/etc/hostname"}), 0);
+                      daemon.Submit("Ward");
                   },
                   {"information"},
                   "The report could not be printed.\nThe printer Ward did not take the job: Quota limit reached.",
