@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "files/Wexfile.h"
 #include "lang/Wexlang.h"
@@ -40,7 +41,8 @@ std::optional<int> ChoiceOf(const std::string& text, int first, int second) {
     return std::nullopt;
 }
 
-std::optional<PrintArgs> ParsePrintArgs(const Args& args) {
+std::optional<PrintArgs> ParsePrintArgs(const Args& all) {
+    const auto [args, operands] = SplitAtEndOfOptions(all);
     PrintArgs out;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -67,6 +69,10 @@ std::optional<PrintArgs> ParsePrintArgs(const Args& args) {
         else
             ok = false;
         if (!ok) return std::nullopt;
+    }
+    for (const std::string& operand : operands) {
+        if (!out.file.empty()) return std::nullopt;
+        out.file = operand;
     }
     if (out.file.empty() || out.pdf.empty()) return std::nullopt;
     return out;

@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"diff", "diff A B", DiffCommand},
     {"export-csv", "export-csv FILE OUT.csv", ExportCsvCommand},
     {"import-csv", "import-csv FILE IN.csv OUT", ImportCsvCommand},
+    {"find", "find FILE QUERY [--column Code|Floor|Room|Bed|PagingGroup|ExtNumber]", FindCommand},
     {"read", "read --port DEV --type 3|4 [--txs 300|500] OUT", ReadCommand},
     {"program", "program --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] [--backup FILE] [--verify] IN",
      ProgramCommand},
@@ -31,12 +32,22 @@ const Command kCommands[] = {
 
 void PrintUsage(const Command& command) { std::cerr << "usage: wexcli " << command.usage << '\n'; }
 
-void PrintUsage() {
-    std::cerr << "usage:\n";
-    for (const Command& command : kCommands) std::cerr << "  wexcli " << command.usage << '\n';
+void PrintUsage(std::ostream& out) {
+    out << "usage:\n";
+    for (const Command& command : kCommands) out << "  wexcli " << command.usage << '\n';
+    out << "  wexcli --help | --version\n"
+           "A \"--\" ends a command's options: what follows it is a file, even when its name starts with \"--\".\n";
 }
 
 int Run(const Args& args) {
+    if (args.size() == 1 && args[0] == "--help") {
+        PrintUsage(std::cout);
+        return kExitOk;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "wexcli " WEX_VERSION "\n";
+        return kExitOk;
+    }
     if (!args.empty()) {
         for (const Command& command : kCommands) {
             if (args[0] != command.name) continue;
@@ -45,7 +56,7 @@ int Run(const Args& args) {
             return code;
         }
     }
-    PrintUsage();
+    PrintUsage(std::cerr);
     return kExitUsage;
 }
 
