@@ -8,9 +8,13 @@
 // together should take under 100 ms. The guarded programming is three exchanges, each started by
 // the controller's next status datagram: its whole time is set against the line time of the three,
 // so the waits for those datagrams (up to one status interval each) show in its ratio.
+//
+// Last, wexcli's serial port and loop (PortLink, no Qt) against the window's (SerialLink on
+// QSerialPort and Qt's event loop): the same unpaced read, alternately, median of each.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <regex>
@@ -18,6 +22,8 @@
 #include <vector>
 
 #include "files/Backups.h"
+#include "link/port/PortLink.h"
+#include "link/qt/LinkLoop.h"
 #include "link/qt/SerialLink.h"
 #include "tests/link_e2e/harness/LinkRig.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
@@ -132,11 +138,70 @@ void Unpaced() {
                 programming.seconds * 1e3, (read.seconds + programming.seconds) * 1e3);
 }
 
+// From the start of the transfer to the end of the read, on either link; 0 when it failed.
+template <class RunUntil>
+double TimedRead(wex::LinkEngine& engine, RecordingView& view, wex::Configuration& config, RunUntil runUntil) {
+    if (!runUntil([&] { return engine.LinkUp(); })) return 0;
+    config.Renew(3);
+    view.transferStarted.reset();
+    engine.StartReading();
+    if (!runUntil([&] { return engine.operation() == wex::Operation::Idle; }) || !view.transferStarted) return 0;
+    return Seconds(SteadyClock::now() - *view.transferStarted).count();
+}
+
+// The command line's link on a pseudo-terminal as COM1, as wexcli sets it up.
+struct PortRig {
+    explicit PortRig(const std::string& device) : settings(SettingsFor(device)) { config.Renew(settings.Lang); }
+    static wex::ProgramSettings SettingsFor(const std::string& device) {
+        wex::ProgramSettings settings;
+        settings.Lang = 3;
+        settings.TypeZL = 4;
+        settings.CablePort = 1;
+        settings.ComDevice[0] = device;
+        return settings;
+    }
+    wex::ProgramSettings settings;
+    wex::Configuration config;
+    RecordingView view;
+    wex::PortLink link{config, settings, view};
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void PortAgainstQt() {
+    constexpr int kRuns = 21;
+    std::printf("wexcli's port against the window's, unpaced read, median of %d:\n", kRuns);
+    ZlsimProcess zlsim({"--fill", "500", "--interval", "20"});
+    std::vector<double> port, qt;
+    for (int i = 0; i < kRuns; ++i) {
+        {
+            LinkRig rig(zlsim.Path().toStdString(), 4);
+            qt.push_back(TimedRead(rig.Engine(), rig.view, rig.config, [&](const std::function<bool()>& done) {
+                return wex::RunLinkUntil(rig.Link(), done, 10'000);
+            }));
+        }
+        PortRig rig(zlsim.Path().toStdString());
+        port.push_back(TimedRead(rig.link.Engine(), rig.view, rig.config,
+                                 [&](const std::function<bool()>& done) { return rig.link.RunUntil(done, 10'000); }));
+        rig.link.ClosePort();
+    }
+    if (std::count(port.begin(), port.end(), 0.0) + std::count(qt.begin(), qt.end(), 0.0) > 0) {
+        std::printf("  failed: a read did not end\n");
+        return;
+    }
+    const double p = Median(port), q = Median(qt);
+    std::printf("  PortLink %.1f ms, SerialLink %.1f ms, ratio %.3f\n", p * 1e3, q * 1e3, p / q);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Paced();
     Unpaced();
+    PortAgainstQt();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The cost of the report of a full configuration: building its pages, and building and writing
-// them as a PDF file (the work of one Print without a printer, and of wexcli print).
+// them as a PDF file, through Qt (the work of one Print without a printer) and through the
+// program's own writer in the standard fonts (that of wexcli print).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -7,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include "model/DayTime.h"
+#include "model/SafeWrite.h"
 #include "report/Wexprint.h"
+#include "report/pdf/ReportPdf.h"
 #include "report/qt/ReportPainter.h"
 #include "tests/support/FullReportImage.h"
 
@@ -21,11 +24,11 @@ ProgramSettings HeaderLineSettings() {
     return settings;
 }
 
-report::ReportContext Context() {
+report::ReportContext Context(const report::TextMetrics& metrics = report::PaintedMetrics()) {
     report::ReportContext context;
     context.fileName = "site.wex";
     context.now = Now();
-    context.metrics = &report::PaintedMetrics();
+    context.metrics = &metrics;
     return context;
 }
 
@@ -49,6 +52,19 @@ void BuildAndWriteFullReportPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildAndWriteFullReportPdf)->Unit(benchmark::kMillisecond);
+
+void BuildAndWriteFullReportStandardPdf(benchmark::State& state) {
+    const TIOBuffer image = test::FullReportImage();
+    const ProgramSettings settings = HeaderLineSettings();
+    const QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("report.pdf").toStdString();
+    const report::ReportContext context = Context(report::StandardMetrics());
+    for (auto _ : state) {
+        if (!WriteFileReplacing(path, report::pdf::ReportPdf(report::BuildReport(image, settings, context))).empty())
+            state.SkipWithError("the PDF could not be written");
+    }
+}
+BENCHMARK(BuildAndWriteFullReportStandardPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -63,7 +63,8 @@ void LinkEngine::PortOpened() {
 }
 
 // An exchange that loses its port can never be answered; without ending it here the busy cursor
-// would stay, and the next port's first status datagram would resume it unasked.
+// would stay, and the next port's first status datagram would resume it unasked. A port that went
+// away is told as such, not as a controller that stopped answering.
 void LinkEngine::PortClosed() {
     portOpen_ = false;
     linkUp_ = false;
@@ -71,7 +72,8 @@ void LinkEngine::PortClosed() {
     assembler_.Reset();
     const bool abandoned = operation_ != Operation::Idle;
     ShowLinkStatus(PanelEvent::Refresh);
-    if (abandoned) AbandonOperation(LinkErrorCode::NoAnswer);
+    if (abandoned)
+        AbandonOperation(trouble_ == PortTrouble::Disconnected ? LinkErrorCode::PortLost : LinkErrorCode::NoAnswer);
 }
 
 void LinkEngine::SetPortTrouble(PortTrouble trouble, std::string holder) {

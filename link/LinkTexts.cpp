@@ -1,5 +1,7 @@
 #include "link/LinkTexts.h"
 
+#include <algorithm>
+
 #include "lang/Wexlang.h"
 #include "lang/WexlangBackup.h"
 #include "lang/WexlangFill.h"
@@ -54,7 +56,15 @@ std::string LinkMessageText(int lang, LinkMessage message) {
     return "";
 }
 
-std::string LinkErrorText(int lang, LinkErrorCode code) { return lang::LinkErrorMessage(lang, static_cast<int>(code)); }
+// A lost port is no error of the protocol: its box says what the panel says, without the blank
+// that keeps the panel's text off its edge.
+std::string LinkErrorText(int lang, LinkErrorCode code) {
+    if (code == LinkErrorCode::PortLost) {
+        const std::string panel = lang::Serial(lang).PortDisconnected;
+        return panel.substr(std::min(panel.find_first_not_of(' '), panel.size()));
+    }
+    return lang::LinkErrorMessage(lang, static_cast<int>(code));
+}
 
 std::string TypeMismatchText(int lang) { return lang::Main(lang).ZLTypeMismatch; }
 

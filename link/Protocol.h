@@ -53,6 +53,7 @@ enum class LinkErrorCode : int {
     WrongData = 248,          // a data block with an item the program does not know
     NoAnswer = 249,           // no answer in time during an exchange
     TransmissionError = 250,  // the controller sent datagram 250
+    PortLost = 256,           // the port went away during an exchange; told as the status panel tells it
 };
 
 // What the status display is refreshed for.

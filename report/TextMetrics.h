@@ -17,8 +17,9 @@ public:
 };
 
 // The widths of Arial and Courier New as the font files give them (their metric-compatible
-// Liberation twins have the same advances), without kerning, as the renderer paints them. Any
-// other font is measured as Arial; characters outside Windows-1252 take a full em.
+// Liberation twins have the same advances), without kerning, at the whole dots the renderers set
+// them at. Any other font is measured as the standard family it prints in (report/StandardFonts.h);
+// characters outside Windows-1252 take a full em.
 // Standard C++ alone, so the layout is the same on every machine and in every test.
 const TextMetrics& StandardMetrics();
 

@@ -1,5 +1,7 @@
 #include "app/cli/CommandLine.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
 // windows.h first
@@ -9,6 +11,17 @@
 #endif
 
 namespace wex::cli {
+
+SplitArgs SplitAtEndOfOptions(const std::vector<std::string>& args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return {{args.begin(), end}, {end == args.end() ? end : end + 1, args.end()}};
+}
+
+std::vector<std::string> Operands(const std::vector<std::string>& args) {
+    SplitArgs split = SplitAtEndOfOptions(args);
+    split.mixed.insert(split.mixed.end(), split.operands.begin(), split.operands.end());
+    return split.mixed;
+}
 
 #ifdef _WIN32
 std::optional<std::vector<std::string>> ArgumentsOfCommandLine(const wchar_t* commandLine, std::string& error) {

@@ -12,6 +12,16 @@ namespace wex::cli {
 // them has no UTF-8 form.
 std::optional<std::vector<std::string>> CommandLineArguments(int argc, char** argv, std::string& error);
 
+// "--" ends a command's options: the arguments before the first "--", where options and operands
+// may mix, and those after it, which are operands whatever they start with ("--odd.wex").
+struct SplitArgs {
+    std::vector<std::string> mixed;
+    std::vector<std::string> operands;
+};
+SplitArgs SplitAtEndOfOptions(const std::vector<std::string>& args);
+// The arguments of a command without options, its "--" left out.
+std::vector<std::string> Operands(const std::vector<std::string>& args);
+
 #ifdef _WIN32
 // The same for a given wide command line, split as Windows splits it.
 std::optional<std::vector<std::string>> ArgumentsOfCommandLine(const wchar_t* commandLine, std::string& error);

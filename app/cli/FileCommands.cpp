@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "files/Compare.h"
 #include "files/TransmitterCsv.h"
@@ -41,7 +42,8 @@ int CheckBackupPath(const std::string& backup, const std::string& input) {
     return kExitUsage;
 }
 
-int DumpCommand(const Args& args) {
+int DumpCommand(const Args& given) {
+    const Args args = Operands(given);
     if (args.size() != 1) return kExitUsage;
     Workspace w;
     if (const FileResult loaded = w.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
@@ -49,7 +51,8 @@ int DumpCommand(const Args& args) {
     return kExitOk;
 }
 
-int ConvertCommand(const Args& args) {
+int ConvertCommand(const Args& given) {
+    const Args args = Operands(given);
     if (args.size() != 2) return kExitUsage;
     Workspace w;
     if (const FileResult loaded = w.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
@@ -57,7 +60,8 @@ int ConvertCommand(const Args& args) {
     return kExitOk;
 }
 
-int DiffCommand(const Args& args) {
+int DiffCommand(const Args& given) {
+    const Args args = Operands(given);
     if (args.size() != 2) return kExitUsage;
     Workspace a, b;
     if (const FileResult loaded = a.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
@@ -67,7 +71,8 @@ int DiffCommand(const Args& args) {
     return differences.empty() ? kExitOk : kExitDifferent;
 }
 
-int ExportCsvCommand(const Args& args) {
+int ExportCsvCommand(const Args& given) {
+    const Args args = Operands(given);
     if (args.size() != 2) return kExitUsage;
     Workspace w;
     if (const FileResult loaded = w.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);
@@ -77,7 +82,8 @@ int ExportCsvCommand(const Args& args) {
 }
 
 // OUT is FILE with its table replaced; on any problem nothing is written.
-int ImportCsvCommand(const Args& args) {
+int ImportCsvCommand(const Args& given) {
+    const Args args = Operands(given);
     if (args.size() != 3) return kExitUsage;
     Workspace w;
     if (const FileResult loaded = w.files.LoadConfigFile(args[0]); !loaded.Ok()) return FileError(args[0], loaded);

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "app/cli/CommandLine.h"
+
 namespace wex::cli {
 namespace {
 
@@ -32,7 +34,8 @@ bool SetOption(LinkArgs& out, const std::string& name, const std::string& value,
 
 }  // namespace
 
-std::optional<LinkArgs> ParseLinkArgs(const Args& args, LinkArgsAllowed allowed) {
+std::optional<LinkArgs> ParseLinkArgs(const Args& all, LinkArgsAllowed allowed) {
+    const auto [args, operands] = SplitAtEndOfOptions(all);
     LinkArgs out;
     int files = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -45,6 +48,10 @@ std::optional<LinkArgs> ParseLinkArgs(const Args& args, LinkArgsAllowed allowed)
             out.file = args[i];
             ++files;
         }
+    }
+    for (const std::string& operand : operands) {
+        out.file = operand;
+        ++files;
     }
     if (out.port.empty() || out.type == 0 || files != (allowed.file ? 1 : 0)) return std::nullopt;
     return out;

@@ -3,7 +3,6 @@
 // status datagram and starts its operation, which the engine begins at the next one.
 #include "app/cli/LinkCommands.h"
 
-#include <QCoreApplication>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -18,8 +17,7 @@
 #include "link/ProgrammedImage.h"
 #include "link/ProgrammingChecks.h"
 #include "link/ProgrammingSession.h"
-#include "link/qt/LinkLoop.h"
-#include "link/qt/SerialLink.h"
+#include "link/port/PortLink.h"
 #include "model/TableOps.h"
 
 namespace wex::cli {
@@ -53,8 +51,7 @@ public:
     // open, or goes away before the controller is heard, is told in the serial layer's own words
     // where it gave any, else as the panel tells it.
     int Connect() {
-        if (Engine().PortOpen() &&
-            !RunLinkUntil(link_, [this] { return Engine().LinkUp() || !Engine().PortOpen(); }, kQuietMs))
+        if (Engine().PortOpen() && !link_.RunUntil([this] { return Engine().LinkUp() || !Engine().PortOpen(); }, kQuietMs))
             return NoAnswer();
         if (!Engine().PortOpen()) return Failed(port_ + ": " + (view.Error().empty() ? view.Status() : view.Error()));
         return kExitOk;
@@ -66,12 +63,13 @@ public:
     int Run(const std::function<void()>& start) {
         view.ForgetError();
         start();
-        const bool ended = RunLinkUntil(
-            link_, [this] { return Engine().operation() == Operation::Idle || !Engine().PortOpen(); }, kQuietMs);
+        const bool ended =
+            link_.RunUntil([this] { return Engine().operation() == Operation::Idle || !Engine().PortOpen(); }, kQuietMs);
         const bool portLost = !Engine().PortOpen();
         link_.ClosePort();
         if (!view.Error().empty()) return kExitLinkError;
-        if (!ended || portLost) return NoAnswer();
+        if (portLost) return Failed(LinkErrorText(lang::English, LinkErrorCode::PortLost));
+        if (!ended) return NoAnswer();
         return kExitOk;
     }
 
@@ -86,12 +84,8 @@ private:
     }
     int NoAnswer() { return Failed(LinkErrorText(lang::English, LinkErrorCode::NoAnswer)); }
 
-    static inline int argc_ = 1;
-    static inline char name_[] = "wexcli";
-    static inline char* argv_[] = {name_, nullptr};
-    QCoreApplication app_{argc_, argv_};
     std::string port_;
-    SerialLink link_{config, settings, view};
+    PortLink link_{config, settings, view};
 };
 
 void ShowNotices(LinkSetup& s, int used) {

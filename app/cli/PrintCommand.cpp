@@ -2,19 +2,20 @@
 // the same settings. --settings names a settings file for the header lines, their fonts, the
 // date format, the language and the controller; --lang, --type, --txs and --slaves override it.
 // Without it the settings are the program's defaults and the language English.
-#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <system_error>
 
+#include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "files/Wexfile.h"
 #include "lang/Wexlang.h"
+#include "model/ParameterRules.h"
+#include "model/SafeWrite.h"
 #include "model/Utf8Path.h"
 #include "report/Wexprint.h"
-#include "report/qt/ReportPainter.h"
-#include "model/ParameterRules.h"
+#include "report/pdf/ReportPdf.h"
 
 namespace wex::cli {
 namespace {
@@ -40,7 +41,8 @@ std::optional<int> ChoiceOf(const std::string& text, int first, int second) {
     return std::nullopt;
 }
 
-std::optional<PrintArgs> ParsePrintArgs(const Args& args) {
+std::optional<PrintArgs> ParsePrintArgs(const Args& all) {
+    const auto [args, operands] = SplitAtEndOfOptions(all);
     PrintArgs out;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -68,6 +70,10 @@ std::optional<PrintArgs> ParsePrintArgs(const Args& args) {
             ok = false;
         if (!ok) return std::nullopt;
     }
+    for (const std::string& operand : operands) {
+        if (!out.file.empty()) return std::nullopt;
+        out.file = operand;
+    }
     if (out.file.empty() || out.pdf.empty()) return std::nullopt;
     return out;
 }
@@ -84,16 +90,11 @@ ProgramSettings SettingsOf(const PrintArgs& args) {
     return settings;
 }
 
-// Fonts need a GUI application, not a screen: without a platform chosen, draw offscreen. Qt's
-// notes about the desktop session (no runtime folder, ...) are no concern of a command; its
-// errors still show.
-void PrepareGuiApplication() {
-#ifndef _WIN32
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-    });
+// The header lines may name a font the standard ones stand in for: the PDF differs from the
+// window's there, which the user should know.
+void NoteSubstitutedFonts(const report::Report& report) {
+    for (const report::pdf::Substitution& s : report::pdf::SubstitutedFonts(report))
+        std::cerr << "wexcli: note: the font \"" << s.font << "\" prints as " << s.standard << '\n';
 }
 
 }  // namespace
@@ -115,18 +116,14 @@ int PrintCommand(const Args& args) {
     // The window shows, and so prints, the image with the rules of its pages applied.
     rules::ApplyParameterRules(config.image, settings.TypeZL);
 
-    PrepareGuiApplication();
-    static int argc = 1;
-    static char name[] = "wexcli";
-    static char* argv[] = {name, nullptr};
-    const QGuiApplication app(argc, argv);
     report::ReportContext context;
     context.fileName = FileNameOf(files.CurrentFileName());
     context.now = Now();
     context.wexVersion = WEX_VERSION;
-    context.metrics = &report::PaintedMetrics();
-    if (!report::WriteReportPdf(QString::fromStdString(parsed->pdf), report::BuildReport(config.image, settings, context)))
-        return FileError(parsed->pdf, kDiskErrorText);
+    const report::Report report = report::BuildReport(config.image, settings, context);
+    NoteSubstitutedFonts(report);
+    if (const std::string failed = WriteFileReplacing(parsed->pdf, report::pdf::ReportPdf(report)); !failed.empty())
+        return FileError(parsed->pdf, std::string(kDiskErrorText) + ": " + failed);
     return kExitOk;
 }
 

@@ -31,12 +31,22 @@ const Command kCommands[] = {
 
 void PrintUsage(const Command& command) { std::cerr << "usage: wexcli " << command.usage << '\n'; }
 
-void PrintUsage() {
-    std::cerr << "usage:\n";
-    for (const Command& command : kCommands) std::cerr << "  wexcli " << command.usage << '\n';
+void PrintUsage(std::ostream& out) {
+    out << "usage:\n";
+    for (const Command& command : kCommands) out << "  wexcli " << command.usage << '\n';
+    out << "  wexcli --help | --version\n"
+           "A \"--\" ends a command's options: what follows it is a file, even when its name starts with \"--\".\n";
 }
 
 int Run(const Args& args) {
+    if (args.size() == 1 && args[0] == "--help") {
+        PrintUsage(std::cout);
+        return kExitOk;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "wexcli " WEX_VERSION "\n";
+        return kExitOk;
+    }
     if (!args.empty()) {
         for (const Command& command : kCommands) {
             if (args[0] != command.name) continue;
@@ -45,7 +55,7 @@ int Run(const Args& args) {
             return code;
         }
     }
-    PrintUsage();
+    PrintUsage(std::cerr);
     return kExitUsage;
 }
 

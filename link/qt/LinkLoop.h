@@ -1,6 +1,6 @@
 #pragma once
-// Waiting on the controller link without windows (wexcli, tests): the event loop runs until the
-// engine reaches the state asked for.
+// Waiting on the window's controller link without windows (tests, benchmarks): the event loop
+// runs until the engine reaches the state asked for.
 #include <functional>
 
 namespace wex {

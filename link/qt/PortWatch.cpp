@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "link/qt/PortHolder.h"
+#include "link/port/PortHolder.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -31,8 +31,8 @@ OpenFailure DescribeOpenFailure(const QSerialPort& port, const QString& device) 
     case QSerialPort::ResourceError:
     case QSerialPort::OpenError: return {Kind::NotThere, {}, {}};
     case QSerialPort::PermissionError: {
-        const QString holder = PortHolder(device);
-        if (!holder.isEmpty() || MayUse(device)) return {Kind::InUse, holder.toStdString(), {}};
+        std::string holder = PortHolder(device.toStdString());
+        if (!holder.empty() || MayUse(device)) return {Kind::InUse, std::move(holder), {}};
         break;
     }
     default: break;

@@ -7,20 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "link/port/OpenFailure.h"
+
 namespace wex {
 
 inline constexpr int kPortRetryMs = 3000;
-
-struct OpenFailure {
-    enum class Kind {
-        NotThere,  // missing, or the device reports a fault: it may come
-        InUse,     // another program holds it: it may be let go
-        Refused,   // anything else, e.g. a device that is no serial port: trying again changes nothing
-    };
-    Kind kind = Kind::NotThere;
-    std::string holder;       // InUse: who holds it, where the system tells
-    std::string description;  // Refused: the serial layer's own words
-};
 
 // Why `port` did not open `device`.
 OpenFailure DescribeOpenFailure(const QSerialPort& port, const QString& device);

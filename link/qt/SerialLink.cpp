@@ -8,11 +8,6 @@ constexpr int kDrainMs = 1000;  // what is still queued when the port closes, e.
 
 }  // namespace
 
-CivilDateTime LocalClock() {
-    const DayStamp now = Now();
-    return DecodeDateTime(now.date + now.time);
-}
-
 SerialLink::SerialLink(Configuration& config, ProgramSettings& settings, LinkView& view, Clock clock)
     : settings_(settings), view_(view), engine_(config, settings, *this, view, std::move(clock)),
       watch_([this] { Reopen(); }) {
@@ -53,20 +48,10 @@ bool SerialLink::Open(bool again) {
     return true;
 }
 
-// A missing port and a device fault are the everyday failures the status panel tells; a port in
-// use says so, by whom where the system tells. Only other causes deserve the serial layer's own
-// description. Trying again is quiet: the panel alone follows it.
 bool SerialLink::OpenFailed(const QString& device, bool again) {
     const OpenFailure failure = DescribeOpenFailure(port_, device);
     port_.clearError();
-    if (!again) {
-        view_.Beep();
-        if (failure.kind == OpenFailure::Kind::Refused) view_.ShowPortError(failure.description);
-    }
-    if (failure.kind == OpenFailure::Kind::InUse)
-        engine_.SetPortTrouble(PortTrouble::InUse, failure.holder);
-    else if (!again)
-        engine_.SetPortTrouble(PortTrouble::NotResponding);
+    TellOpenFailure(failure, engine_, view_, again);
     watch_.After(failure);
     return false;
 }

@@ -9,12 +9,10 @@
 #include <functional>
 
 #include "link/LinkEngine.h"
+#include "link/port/LocalClock.h"
 #include "link/qt/PortWatch.h"
 
 namespace wex {
-
-// The PC's local date and time, the clock the engine stamps and sets the controller with.
-CivilDateTime LocalClock();
 
 class SerialLink : public QObject, public LinkPort {
     Q_OBJECT

@@ -32,3 +32,30 @@ TEST(CommandLine, ArgumentsAreTheirBytes) {
 
 }  // namespace
 }  // namespace wex::cli
+
+namespace wex::cli {
+namespace {
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+    const struct {
+        Args args;
+        Args mixed, operands;
+    } cases[] = {
+        {{"--pdf", "a.pdf", "b.wex"}, {"--pdf", "a.pdf", "b.wex"}, {}},
+        {{"--pdf", "a.pdf", "--", "--odd.wex"}, {"--pdf", "a.pdf"}, {"--odd.wex"}},
+        {{"--", "--", "-x"}, {}, {"--", "-x"}},  // only the first ends the options
+        {{"a.wex", "--"}, {"a.wex"}, {}},
+        {{}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const SplitArgs split = SplitAtEndOfOptions(c.args);
+        EXPECT_EQ(split.mixed, c.mixed);
+        EXPECT_EQ(split.operands, c.operands);
+        Args joined = c.mixed;
+        joined.insert(joined.end(), c.operands.begin(), c.operands.end());
+        EXPECT_EQ(Operands(c.args), joined);
+    }
+}
+
+}  // namespace
+}  // namespace wex::cli

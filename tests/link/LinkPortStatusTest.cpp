@@ -99,3 +99,52 @@ INSTANTIATE_TEST_SUITE_P(Languages, LinkPortStatus,
 
 }  // namespace
 }  // namespace wex::test
+
+namespace wex::test {
+namespace {
+
+// An exchange whose port goes: pulled out, it is told as the lost port the panel shows, in every
+// language; closed on purpose (another port chosen) it remains an exchange left unanswered.
+struct LostCase {
+    const char* name;
+    std::function<void(LinkEngine&)> start;
+    bool begun;  // the status datagram that begins it has come; a clock is set at once then
+    bool pulled;
+};
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkPortLost : public LinkTest, public testing::WithParamInterface<LostCase> {};
+
+TEST_P(LinkPortLost, EndsTheExchangeWithWhatHappenedToThePort) {
+    const LostCase& c = GetParam();
+    for (const int lang : {lang::French, lang::German, lang::English}) {
+        Connect();
+        view.lang = lang;
+        c.start(engine);
+        if (c.begun) Deliver(StatusFrame());
+        ASSERT_NE(engine.operation(), Operation::Idle);
+        engine.SetPortTrouble(c.pulled ? PortTrouble::Disconnected : PortTrouble::NotResponding);
+        engine.PortClosed();
+
+        const std::string panel = lang::Serial(lang).PortDisconnected;
+        const std::string expected = c.pulled ? panel.substr(1) : LinkErrorText(lang, LinkErrorCode::NoAnswer);
+        EXPECT_EQ(view.errors, std::vector<std::string>{expected}) << lang;
+        EXPECT_EQ(engine.LastError(), c.pulled ? LinkErrorCode::PortLost : LinkErrorCode::NoAnswer);
+        EXPECT_EQ(engine.operation(), Operation::Idle);
+        if (c.pulled) {
+            EXPECT_EQ(view.panel, panel);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchanges, LinkPortLost,
+    testing::Values(LostCase{"ReadPulled", [](LinkEngine& e) { e.StartReading(); }, true, true},
+                    LostCase{"ReadPulledBeforeItBegan", [](LinkEngine& e) { e.StartReading(); }, false, true},
+                    LostCase{"ProgrammingPulled", [](LinkEngine& e) { e.StartProgramming(3); }, true, true},
+                    LostCase{"ClockPulled", [](LinkEngine& e) { e.StartSettingClock(); }, false, true},
+                    LostCase{"ReadClosedOnPurpose", [](LinkEngine& e) { e.StartReading(); }, true, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace wex::test

@@ -74,7 +74,8 @@ TEST_F(PortBack, APulledPortIsReopenedWhenItComesBack) {
     EXPECT_EQ(rig.config.image.Transmitter(1).IDCode, 4321);
 }
 
-// A read under way when the port goes: it ends with one error, and the port still comes back.
+// A read under way when the port goes: it ends with one error that tells the lost port, not a
+// silent controller, and the port still comes back.
 TEST_F(PortBack, AReadCutOffEndsOnceAndThePortComesBack) {
     ZlsimProcess zlsim({"--interval", "50", "--link", Device(), "--fill", "500", "--delay", "400"});
     LinkRig rig(Device().toStdString(), 4);
@@ -87,7 +88,7 @@ TEST_F(PortBack, AReadCutOffEndsOnceAndThePortComesBack) {
     EXPECT_EQ(rig.Engine().operation(), Operation::Idle);
     EXPECT_FALSE(rig.view.busy);
     ASSERT_TRUE(RunUntil(rig, [&] { return rig.view.commandsEnabled; }, kBackMs));
-    EXPECT_EQ(rig.view.errors, std::vector<std::string>{LinkErrorText(lang::English, LinkErrorCode::NoAnswer)});
+    EXPECT_EQ(rig.view.errors, std::vector<std::string>{kTexts.PortDisconnected + 1});
 }
 
 // wexcli waits for no port: one gone before the controller was heard ends the command at once.
@@ -127,6 +128,25 @@ TEST_F(PortBack, APortInUseNamesItsHolder) {
     // Let go, the port is taken up by the one that waited for it.
     holder.Link().ClosePort();
     ASSERT_TRUE(RunUntil(rig, [&] { return rig.view.commandsEnabled; }, kBackMs));
+}
+
+// The other way round: a port wexcli holds, waiting for a controller that has not spoken yet, is
+// in use for the window, under wexcli's name, whether it is reached through its link or directly.
+TEST_F(PortBack, APortWexcliHoldsIsInUseForTheWindow) {
+    ZlsimProcess zlsim({"--interval", "20000", "--link", Device()});
+    QProcess cli;
+    cli.start(WEXCLI_PATH, {"set-clock", "--port", Device(), "--type", "4"});
+    ASSERT_TRUE(cli.waitForStarted());
+    ASSERT_FALSE(cli.waitForFinished(500));
+    const std::string wexcli = "wexcli (PID " + std::to_string(cli.processId()) + ")";
+
+    for (const QString& device : {Device(), zlsim.Path()}) {
+        LinkRig rig(device.toStdString(), 4);
+        EXPECT_FALSE(rig.Engine().PortOpen()) << device.toStdString();
+        EXPECT_EQ(rig.view.panel, lang::Filled(kTexts.PortInUseBy, {wexcli})) << device.toStdString();
+    }
+    cli.kill();
+    cli.waitForFinished();
 }
 
 }  // namespace

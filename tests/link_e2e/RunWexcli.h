@@ -12,8 +12,10 @@ struct CliResult {
     std::string errors;  // standard error
 };
 
-inline CliResult RunWexcli(const QStringList& args) {
+// Run in `folder`, where one is given.
+inline CliResult RunWexcli(const QStringList& args, const QString& folder = {}) {
     QProcess cli;
+    if (!folder.isEmpty()) cli.setWorkingDirectory(folder);
     cli.start(WEXCLI_PATH, args);
     if (!cli.waitForFinished(60'000)) return {};
     return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardOutput().toStdString(),

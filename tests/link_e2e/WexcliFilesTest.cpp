@@ -15,6 +15,7 @@ namespace {
 class WexcliFiles : public testing::Test {
 protected:
     QString File(const char* name) const { return dir_.filePath(name); }
+    QString Folder() const { return dir_.path(); }
     QString Saved(const char* name, const TIOBuffer& image) const {
         SaveImage(image, File(name).toStdString());
         return File(name);
@@ -75,6 +76,43 @@ TEST_F(WexcliFiles, ImportRefusesABadFileAndWritesNothing) {
     EXPECT_EQ(missing.code, 3);
     EXPECT_THAT(missing.errors, testing::HasSubstr("missing.csv"));
     EXPECT_FALSE(QFile::exists(File("out.wex")));
+}
+
+// After "--" a file may start with "--"; before it such a name is an option, and unknown.
+TEST_F(WexcliFiles, DoubleDashEndsTheOptions) {
+    Saved("--odd.wex", VariedImage(Numbering::FloorRoom));
+    const struct {
+        QStringList args;
+        int code;
+    } cases[] = {
+        {{"convert", "--", "--odd.wex", "--copy.wex"}, 0},
+        {{"diff", "--", "--odd.wex", "--copy.wex"}, 0},
+        {{"export-csv", "--", "--odd.wex", "--odd.csv"}, 0},
+        {{"import-csv", "--odd.wex", "--", "--odd.csv", "--imported.wex"}, 0},
+        {{"print", "--pdf", "odd.pdf", "--", "--odd.wex"}, 0},
+        {{"print", "--odd.wex", "--pdf", "odd.pdf"}, 2},
+        {{"read", "--port", "/dev/no-such-port", "--type", "4", "--", "--read.wex"}, 1},  // a usage it takes
+        {{"read", "--port", "/dev/no-such-port", "--type", "4", "--read.wex"}, 2},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunWexcli(c.args, Folder());
+        EXPECT_EQ(result.code, c.code) << c.args.join(' ').toStdString() << ": " << result.errors;
+    }
+    EXPECT_TRUE(QFile::exists(File("--imported.wex")));
+    EXPECT_TRUE(QFile::exists(File("odd.pdf")));
+}
+
+TEST_F(WexcliFiles, HelpAndVersionGoToStandardOutput) {
+    const CliResult help = RunWexcli({"--help"});
+    const CliResult version = RunWexcli({"--version"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.errors, "");
+    for (const char* command : {"dump", "convert", "diff", "export-csv", "import-csv", "read", "program", "verify",
+                                "set-clock", "print"})
+        EXPECT_THAT(help.output, testing::HasSubstr(std::string("  wexcli ") + command + " ")) << command;
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.errors, "");
+    EXPECT_THAT(version.output, testing::MatchesRegex("wexcli [0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
 }  // namespace

@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                  testing::HasSubstr("missing.wex")}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// The controller unplugged while wexcli reads it: the error is told, and the backup the read would
-// have replaced keeps its bytes.
+// The controller unplugged while wexcli reads it: the lost port is told, once, and the backup the
+// read would have replaced keeps its bytes.
 TEST_F(Wexcli, ControllerUnpluggedMidReadLeavesThePreviousBackup) {
     ZlsimProcess zlsim({"--interval", "50", "--fill", "500", "--delay", "400"});  // a read of about 2.5 s
     SaveImage(VariedImage(Numbering::FloorRoom), File("backup.wex").toStdString());
@@ -225,7 +225,8 @@ TEST_F(Wexcli, ControllerUnpluggedMidReadLeavesThePreviousBackup) {
 
     EXPECT_EQ(cli.exitCode(), 1);
     const QString errors = QString::fromUtf8(cli.readAllStandardError());
-    EXPECT_EQ(errors.count(lang::LinkErrorMessage(3, 249)), 1) << errors.toStdString();
+    EXPECT_EQ(errors.count(lang::Serial(3).PortDisconnected + 1), 1) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(lang::LinkErrorMessage(3, 249))) << errors.toStdString();
     EXPECT_TRUE(EncodeImage(LoadImage(File("backup.wex").toStdString())) == backup);
 }
 

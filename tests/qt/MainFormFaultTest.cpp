@@ -61,8 +61,7 @@ protected:
         simulator_->Kill();
         WaitForBox(1);
         ASSERT_EQ(prompter.Kinds(), QStringList({"error"}));
-        EXPECT_EQ(prompter.asked[0].message,
-                  QString::fromStdString(LinkErrorText(lang::English, LinkErrorCode::NoAnswer)));
+        EXPECT_EQ(prompter.asked[0].message, QString(serial.PortDisconnected).trimmed());
         EXPECT_EQ(link->Engine().operation(), Operation::Idle);
         EXPECT_FALSE(form->ReadZL->isEnabled());
         EXPECT_EQ(FileBytes(site), saved);

@@ -17,9 +17,10 @@ protected:
     static void SetUpTestSuite() { test::EnsureGuiApplication(); }
 };
 
-// A hundredth of a millimetre, and the painter's rounding of a font to whole pixels of the PDF
-// (9 points are 158.75 pixels at 1270 dots an inch, painted as 159).
-double Tolerance(double width) { return 0.01 + 0.002 * width; }
+// A hundredth of a millimetre, and the painter's rounding of each advance to 1/64 of a dot (up to
+// a hundredth of a millimetre over 100 mm of text); both set the font at whole dots of 1/1270 inch
+// (9 points are 158.75 dots, set as 159).
+double Tolerance(double width) { return 0.01 + 0.0001 * width; }
 
 TEST_F(PaintedMetrics, AgreeWithTheTableForEveryWindows1252Character) {
     const TextMetrics& painted = report::PaintedMetrics();

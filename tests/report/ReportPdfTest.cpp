@@ -1,5 +1,5 @@
 // wexcli print: the PDF holds every text of the report's pages where the millimetres put it
-// (read back with pdftotext), and a failure leaves no PDF behind.
+// (read back with pdftotext), passes qpdf's check, and a failure leaves no PDF behind.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "files/Wexfile.h"
@@ -24,7 +26,7 @@
 namespace wex::report {
 namespace {
 
-constexpr double kToleranceMm = 0.1;
+constexpr double kToleranceMm = 0.01;
 
 using test::CliResult;
 using test::PdfPages;
@@ -89,13 +91,12 @@ protected:
         return config.image;
     }
 
-    // The report the window prints for `settings`, with wexcli's print date left aside.
+    // The report wexcli lays out for `settings`, with its print date left aside.
     static Report Expected(const TIOBuffer& image, const ProgramSettings& settings, const std::string& fileName) {
         ReportContext context;
         context.fileName = fileName;
         context.now = Now();
         context.wexVersion = WEX_VERSION;
-        context.metrics = &PaintedMetrics();
         return BuildReport(image, settings, context);
     }
 
@@ -107,6 +108,17 @@ protected:
         for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
             if (line.startsWith(field + ":")) return line.mid(field.size() + 1).trimmed();
         return {};
+    }
+
+    // What qpdf --check finds wrong with the file: empty when nothing.
+    static QString QpdfProblems(const QString& pdf) {
+        const QString qpdf = QStandardPaths::findExecutable("qpdf");
+        if (qpdf.isEmpty()) return "qpdf is missing: run scripts/install-deps";
+        QProcess process;
+        process.start(qpdf, {"--check", pdf});
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        return process.exitCode() == 0 && output.contains("No syntax or stream encoding errors") ? QString() : output;
     }
 
     QStringList FilesInFolder() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -131,6 +143,8 @@ TEST_F(PrintCommand, PdfShowsEveryTextAtItsMillimetresInEachLanguage) {
         ExpectSameTexts(Expected(image, settings, "Full.WEX").pages, PdfWords(pdf), Place{156, 11});
         EXPECT_EQ(PdfInfo(pdf, "Title"), "full.wex");
         EXPECT_EQ(PdfInfo(pdf, "Creator"), "Wex " WEX_VERSION);
+        EXPECT_EQ(PdfInfo(pdf, "Page size"), "595 x 842 pts (A4)");
+        EXPECT_EQ(QpdfProblems(pdf), "");
     }
 }
 
@@ -188,6 +202,60 @@ TEST_F(PrintCommand, SettingsFileAndOptionsChooseWhatIsPrinted) {
     EXPECT_FALSE(QFile::exists(File("x.pdf")));
 }
 
+// Names and header lines print as they are, parentheses and backslashes too; a header font that is
+// none of the standard ones prints in the nearest standard family, and the user is told.
+TEST_F(PrintCommand, NamesAndHeaderLinesPrintAsTheyAreInTheStandardFonts) {
+    const QString name = "Aile (B) \u00e9t\u00e9.WEX";
+    const TIOBuffer image = SaveConfiguration(test::FullReportImage(), name);
+    ProgramSettings settings;
+    settings.Lang = lang::French;
+    settings.Str = {"R\u00e9sidence (Nord) \\ S\u00fcd", "Aile B", "Soins"};
+    settings.FntN = {"Times New Roman", "Consolas", "Arial"};
+    const std::string ini = File("WEX5.INI").toStdString();
+    ASSERT_EQ(SaveSettings(ini, settings), "");
+    const QString pdf = File("names.pdf");
+    const CliResult result = RunWexcli({"print", File(name), "--pdf", pdf, "--settings", QString::fromStdString(ini)});
+    ASSERT_EQ(result.code, 0) << result.errors.toStdString();
+    EXPECT_EQ(result.errors, "wexcli: note: the font \"Times New Roman\" prints as Helvetica\n"
+                             "wexcli: note: the font \"Consolas\" prints as Courier\n");
+
+    const PdfPages words = PdfWords(pdf);
+    ExpectSameTexts(Expected(image, LoadSettings(ini), name.toStdString()).pages, words, Place{156, 11});
+    QStringList fileRow, headerRow;
+    for (const Word& word : words[0]) {
+        if (std::fabs(word.y - 15) < kToleranceMm && word.x > 150) fileRow << word.text;
+        if (std::fabs(word.y - 13) < kToleranceMm && word.x < 120) headerRow << word.text;
+    }
+    EXPECT_EQ(fileRow.join(' '), name.toLower());
+    EXPECT_EQ(headerRow.join(' '), QString::fromStdString(settings.Str[0]));
+
+    QProcess fonts;
+    fonts.start(QStandardPaths::findExecutable("pdffonts"), {pdf});
+    ASSERT_TRUE(fonts.waitForFinished(60'000));
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(fonts.readAllStandardOutput()).split('\n').mid(2))
+        if (!line.isEmpty()) names << line.section(' ', 0, 0);
+    EXPECT_EQ(names, (QStringList{"Helvetica", "Courier"}));
+    EXPECT_EQ(QpdfProblems(pdf), "");
+}
+
+#ifndef _WIN32
+// A name that is no UTF-8 keeps its bytes, as every command keeps them.
+TEST_F(PrintCommand, WritesToTheNameGivenByteForByte) {
+    SaveConfiguration(test::FullReportImage(), "site.wex");
+    const std::string pdf = File("r").toStdString() + "\xE9port.pdf";  // "réport.pdf" in Latin-1
+    const std::string command = "'" + std::string(WEXCLI_PATH) + "' print '" + File("site.wex").toStdString() +
+                                "' --pdf '" + pdf + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(pdf).parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"r\xE9port.pdf", "site.wex"}));  // and no temporary
+    std::filesystem::remove(std::filesystem::path(pdf));  // a name the temporary folder's cleanup cannot read
+}
+#endif
+
 TEST_F(PrintCommand, UnreadableFileGivesItsMessage) {
     QFile junk(File("junk.wex"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -220,7 +288,8 @@ TEST_F(PrintCommand, UnwritablePdfLeavesNothingHalfWritten) {
     const QString missingFolder = File("no such folder/report.pdf");
     const CliResult unreachable = RunWexcli({"print", File("full.wex"), "--pdf", missingFolder});
     EXPECT_EQ(unreachable.code, 3);
-    EXPECT_EQ(unreachable.errors.trimmed(), "wexcli: " + missingFolder + ": Error accessing to disk");
+    EXPECT_TRUE(unreachable.errors.startsWith("wexcli: " + missingFolder + ": Error accessing to disk: "))
+        << unreachable.errors.toStdString();
 
     CliResult full;
     {
