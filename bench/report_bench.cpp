@@ -44,10 +44,10 @@ void BuildAndWriteFullReportPdf(benchmark::State& state) {
     const TIOBuffer image = test::FullReportImage();
     const ProgramSettings settings = HeaderLineSettings();
     const QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath("report.pdf");
+    const std::string path = QDir(dir.path()).filePath("report.pdf").toStdString();
     const report::ReportContext context = Context();
     for (auto _ : state) {
-        if (!report::WriteReportPdf(path, report::BuildReport(image, settings, context)))
+        if (!report::WriteReportPdf(path, report::BuildReport(image, settings, context)).empty())
             state.SkipWithError("the PDF could not be written");
     }
 }

@@ -5,6 +5,10 @@
 // It prints, per kind: the rounds, how many saves the kill cut short, the files found mixed right
 // after the kill, those still mixed after the next load (which puts back a write in place cut
 // short), and the temporaries left after the kill and after the next save.
+// Then a series: the rounds of each kind (and of a backup) killed one after the other with
+// nothing loaded or saved between them, then one start of the program; it prints what the start
+// left in the settings folder and its backups, the files that are neither previous nor new, and
+// the temporaries beside the other files before and after their next load.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,13 +21,18 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "files/Backups.h"
 #include "files/TransmitterCsv.h"
 #include "files/Wexfile.h"
 #include "model/SafeRead.h"
+#include "model/SafeWriteAside.h"
 #include "model/Settings.h"
+#include "model/Utf8Path.h"
 #include "tests/support/OrdinaryUser.h"
 
 namespace {
@@ -61,7 +70,7 @@ void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path,
 
 int Temporaries(const fs::path& folder) {
     int count = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) count += entry.path().extension() == ".tmp";
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) count += entry.path().extension() == ".tmp";
     return count;
 }
 
@@ -122,23 +131,30 @@ std::chrono::microseconds SaveTime(const Kind& kind, const std::string& path) {
     return std::chrono::microseconds(read ? micros / kTimed : 0);
 }
 
+// The previous content in place, and the folder as the kind needs it.
+void Reset(const Kind& kind, const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+    Write(file, kind.previous);
+    wex::test::GiveToOrdinaryUser(file);
+    fs::permissions(folder, kind.inPlace ? fs::perms(0555) : fs::perms(0777));
+}
+
+std::chrono::microseconds RandomDelay(std::chrono::microseconds span) {
+    static std::mt19937 random(std::random_device{}());
+    return std::chrono::microseconds(std::uniform_int_distribution<long>(0, span.count())(random));
+}
+
 Figures Measure(const Kind& kind, const fs::path& folder, int rounds) {
     const fs::path file = folder / (std::string(kind.name) + ".dat");
-    const auto reset = [&] {
-        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
-        Write(file, kind.previous);
-        wex::test::GiveToOrdinaryUser(file);
-        fs::permissions(folder, kind.inPlace ? fs::perms(0555) : fs::perms(0777));
-    };
+    const auto reset = [&] { Reset(kind, file); };
     reset();
     const std::chrono::microseconds span = SaveTime(kind, file.string()) * 3 / 2;
     std::printf("(%s: one save takes %ld us)\n", kind.name, static_cast<long>(span.count() * 2 / 3));
-    std::mt19937 random(std::random_device{}());
     Figures figures;
     for (int round = 0; round < rounds; ++round) {
         reset();
-        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long>(0, span.count())(random));
-        figures.cut += KilledSave(kind, file.string(), delay);
+        figures.cut += KilledSave(kind, file.string(), RandomDelay(span));
         ++figures.rounds;
         const std::string after = Read(file);
         figures.mixed += after != kind.previous && after != kind.next;
@@ -153,6 +169,68 @@ Figures Measure(const Kind& kind, const fs::path& folder, int rounds) {
     }
     fs::permissions(folder, fs::perms::owner_all);
     return figures;
+}
+
+// The kinds' rounds and as many killed backups one after the other, then one start. Gives the
+// number of files lost or mixed, and of temporaries the start left in the program's own folders.
+int Series(std::span<const Kind> kinds, const fs::path& root, const fs::path& settingsFolder, int rounds) {
+    const wex::TIOBuffer copy = Image(1);
+    const wex::CivilDateTime when{2026, 12, 24, 17, 5, 0};
+    const std::string backups = wex::BackupsFolder();
+    const Kind backup{"backup",
+                      [&](const std::string&) { return wex::SaveBackup(backups, copy, when, "111.240B").error; },
+                      "", "", false};
+    std::vector<std::pair<const Kind*, fs::path>> files;
+    for (const Kind& kind : kinds) {
+        // The settings are saved where the program keeps them, so that its start knows them.
+        const bool settings = kind.name == std::string("settings");
+        const fs::path file = settings ? settingsFolder / "WEX5.INI" : root / ("series-" + std::string(kind.name)) / "file.dat";
+        fs::create_directories(file.parent_path());
+        files.emplace_back(&kind, file);
+    }
+    files.emplace_back(&backup, fs::path(wex::PathOf(backups)) / "unused");
+    int cut = 0;
+    for (const auto& [kind, file] : files) {
+        const bool isBackup = kind == &backup;
+        if (!isBackup) Reset(*kind, file);
+        const std::chrono::microseconds span = SaveTime(*kind, file.string()) * 3 / 2;
+        for (int round = 0; round < rounds; ++round) {
+            if (!isBackup) Reset(*kind, file);
+            cut += KilledSave(*kind, file.string(), RandomDelay(span));
+        }
+    }
+    int besideBefore = 0;
+    for (const auto& [kind, file] : files)
+        if (!file.string().starts_with(settingsFolder.string())) besideBefore += Temporaries(file.parent_path());
+
+    const int ownBefore = Temporaries(settingsFolder);
+    wex::RestoreInterruptedWrites();  // the next start
+    const int leftInOwnFolders = Temporaries(settingsFolder);
+    int lost = 0;
+    std::string backupBytes;
+    for (const auto& [kind, file] : files) {
+        if (kind == &backup) continue;
+        std::string loaded;
+        wex::ReadWholeFile(file.string(), std::string::npos, loaded);
+        lost += loaded != kind->previous && loaded != kind->next;
+    }
+    int whole = 0, backupFiles = 0;
+    for (const std::string& path : wex::BackupFiles(backups)) {
+        const std::string bytes = Read(wex::PathOf(path));
+        if (backupBytes.empty()) backupBytes = bytes;
+        ++backupFiles;
+        whole += bytes.size() == wex::kImageSize && bytes == backupBytes;
+    }
+    lost += backupFiles - whole;
+    int besideAfterLoad = 0;
+    for (const auto& [kind, file] : files)
+        if (!file.string().starts_with(settingsFolder.string())) besideAfterLoad += Temporaries(file.parent_path());
+    std::printf("series: %d kinds x %d rounds, %d cut short; temporaries in the settings folder and its backups: "
+                "%d, after one start %d; %d backups, %d whole; %d files neither previous nor new; %d temporaries "
+                "beside the other files, %d after their next load\n",
+                static_cast<int>(files.size()), rounds, cut, ownBefore, leftInOwnFolders, backupFiles, whole, lost,
+                besideBefore, besideAfterLoad);
+    return lost + leftInOwnFolders;
 }
 
 }  // namespace
@@ -204,6 +282,7 @@ int main(int argc, char** argv) {
                     f.temporariesLeft, f.temporariesAfterSave);
         mixedInTheEnd += f.mixedAfterLoad;
     }
+    const int lostInTheSeries = Series(kinds, root, settingsFolder / "Wex", rounds);
     fs::remove_all(root);
-    return mixedInTheEnd ? 1 : 0;
+    return mixedInTheEnd || lostInTheSeries ? 1 : 0;
 }

@@ -42,7 +42,7 @@ std::string ReadBytes(const std::string& path) {
 }
 
 // A UTF-16 file (behind its mark) is taken unit by unit, any other byte by byte. The lines come
-// without their ends ("\n", or "\r\n"); a last odd byte of a UTF-16 file is left out.
+// without their ends ("\n", "\r\n" or "\r"); a last odd byte of a UTF-16 file is left out.
 struct Lines {
     std::string mark;                 // the byte-order mark, if any
     std::vector<std::string> raw;     // as in the file
@@ -59,21 +59,21 @@ Lines LinesOf(std::string_view bytes) {
     bytes.remove_prefix(lines.mark.size());
     std::string raw, narrow;
     const auto endLine = [&] {
-        if (!narrow.empty() && narrow.back() == '\r') {
-            narrow.pop_back();
-            raw.resize(raw.size() - unit);
-        }
         lines.raw.push_back(raw);
         lines.narrow.push_back(narrow);
         raw.clear();
         narrow.clear();
     };
-    for (std::size_t i = 0; i < bytes.size(); i += unit) {
+    const auto at = [&](std::size_t i) {
         const auto low = static_cast<unsigned char>(bytes[i + (utf16 && bigEndian ? 1 : 0)]);
         const bool ascii = !utf16 || bytes[i + (bigEndian ? 0 : 1)] == 0;
-        const char c = ascii && low < 0x80 ? static_cast<char>(low) : '\xFF';
-        if (c == '\n') {
+        return ascii && low < 0x80 ? static_cast<char>(low) : '\xFF';
+    };
+    for (std::size_t i = 0; i < bytes.size(); i += unit) {
+        const char c = at(i);
+        if (c == '\n' || c == '\r') {
             endLine();
+            if (c == '\r' && i + unit < bytes.size() && at(i + unit) == '\n') i += unit;
             continue;
         }
         raw.append(bytes.substr(i, unit));

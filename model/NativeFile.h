@@ -77,6 +77,13 @@ bool ProcessRuns(long id);
 
 // Moves `from` over the existing file `to`; on Windows the replaced file's attributes and
 // security descriptor are kept.
+// Where that can stop halfway with the replaced file gone (Windows' ReplaceFileW can), the file
+// `from` then holds the only copy of the data.
+#ifdef _WIN32
+inline constexpr bool kReplacingMayDropTheTarget = true;
+#else
+inline constexpr bool kReplacingMayDropTheTarget = false;
+#endif
 std::error_code ReplaceExisting(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace wex

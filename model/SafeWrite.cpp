@@ -1,10 +1,8 @@
 #include "model/SafeWrite.h"
 
-#include <random>
-#include <regex>
-
 #include "model/NativeFile.h"
 #include "model/SafeWriteAside.h"
+#include "model/SafeWriteTemporary.h"
 #include "model/Utf8Path.h"
 
 namespace wex {
@@ -13,41 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxLinkHops = 40;
-constexpr int kTemporaryNameTries = 16;
-constexpr std::uint32_t kTemporaryNumbers = 1000000;
-const char* const kTemporaryPattern = R"(\.~[0-9]{1,6}\.tmp)";
-
-fs::path TemporaryName(const fs::path& target, std::uint32_t number) {
-    fs::path name = target;
-    name += ".~" + std::to_string(number) + ".tmp";
-    return name;
-}
-
-// A fresh name beside the target, so that no file of the user's is ever taken for the temporary.
-NativeFile CreateTemporary(const fs::path& target, bool privateAccess, fs::path& name, std::error_code& ec) {
-    std::random_device random;
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        name = TemporaryName(target, random() % kTemporaryNumbers);
-        NativeFile file = NativeFile::CreateNew(name, privateAccess, ec);
-        if (ec != std::errc::file_exists) return file;
-    }
-    return {};
-}
-
-// Temporaries of this target that an earlier save left behind when it was killed.
-void RemoveLeftoverTemporaries(const fs::path& target) {
-    const std::optional<std::string> name = Utf8OfPath(target.filename());
-    if (!name) return;
-    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
-    const std::regex ours(std::regex_replace(*name, kSpecial, R"(\$&)") + kTemporaryPattern);
-    std::error_code ec;
-    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::optional<std::string> entry = Utf8OfPath(it->path().filename());
-        std::error_code ignored;
-        if (entry && std::regex_match(*entry, ours) && it->is_regular_file(ignored) && !it->is_symlink(ignored))
-            fs::remove(it->path(), ignored);
-    }
-}
 
 std::error_code WriteTemporary(NativeFile& temporary, const NativeFile& previous, std::string_view data) {
     std::error_code ec = temporary.Overwrite(data);
@@ -123,7 +86,6 @@ std::string WriteFileReplacing(const std::string& path, std::string_view data) {
     const fs::file_status status = fs::status(target, ec);  // sets ec for a target not there yet too
     if (fs::exists(status) && !fs::is_regular_file(status)) return make_error_code(FileRefusal::NotRegular).message();
     ec = Replace(PathOf(path), target, fs::exists(status), data);
-    if (!ec) RemoveLeftoverTemporaries(target);
     return ec ? ec.message() : std::string();
 }
 

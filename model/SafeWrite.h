@@ -9,9 +9,9 @@
 // - where the folder takes no new file but the file itself is writable, the previous content is
 //   first put aside in the settings folder and the file is then written in place; without room
 //   for that copy the save is refused (model/SafeWriteAside.h).
-// Temporaries of an earlier save of the same file that was cut short are removed after a
-// successful save. No temporary file outlives the call, unless a replacement that stopped
-// halfway left it as the only copy of the data.
+// Temporaries of an earlier save of the same file that was cut short (its process has ended)
+// are removed first, as by a load (model/SafeWriteAside.h). No temporary file outlives the call,
+// unless a replacement that stopped halfway left it as the only copy of the data.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "model/NativeFile.h"
 #include "model/SafeWrite.h"
+#include "model/SafeWriteTemporary.h"
 #include "model/Settings.h"
 #include "model/Utf8Path.h"
 
@@ -38,6 +38,15 @@ fs::path AsideName(const fs::path& target) {
     return PathOf(SettingsFolder()) / name;
 }
 
+bool IsAsideName(const std::string& name) { return name.starts_with(kAsidePrefix) && name.ends_with(kAsideSuffix); }
+
+// The copies being made for `asideName` (for every file when empty) by saves that were killed. A
+// copy never replaces a file, so it is never the only one of its data.
+void RemoveKilledCopies(const fs::path& folder, const std::string& asideName) {
+    RemoveKilledTemporaries(
+        folder, [&](const std::string& of) { return asideName.empty() ? IsAsideName(of) : of == asideName; }, true);
+}
+
 // Only the last level of the settings folder is made, as the settings themselves do.
 std::error_code EnsureSettingsFolder(const fs::path& folder) {
     std::error_code ec;
@@ -50,10 +59,9 @@ std::error_code EnsureSettingsFolder(const fs::path& folder) {
 std::error_code PutAside(const fs::path& target, std::string_view previous) {
     const fs::path aside = AsideName(target);
     if (std::error_code ec = EnsureSettingsFolder(aside.parent_path())) return ec;
-    fs::path temporary = aside;
-    temporary += ".~" + std::to_string(std::random_device{}() % 1000000u) + ".tmp";
+    fs::path temporary;
     std::error_code ec;
-    NativeFile copy = NativeFile::CreateNew(temporary, true, ec);
+    NativeFile copy = CreateTemporary(aside, true, temporary, ec);
     if (ec) return ec;
     ec = copy.Overwrite(Heading(TargetText(target), CurrentProcess()) + std::string(previous));
     if (!ec) ec = copy.SyncToDisk();
@@ -75,6 +83,8 @@ void RestoreInterruptedWrite(const std::string& path) {
     const fs::path target = SaveTarget(path, ec);
     if (ec) return;
     const fs::path aside = AsideName(target);
+    RemoveKilledTemporariesOf(target);
+    RemoveKilledCopies(aside.parent_path(), Utf8OfPath(aside.filename()).value_or(""));
     NativeFile copy = NativeFile::OpenForReading(aside, ec);
     std::string content;
     if (ec || copy.ReadAll(content)) return;
@@ -92,10 +102,11 @@ void RestoreInterruptedWrite(const std::string& path) {
 }
 
 void RestoreInterruptedWrites() {
+    const fs::path folder = PathOf(SettingsFolder());
     std::error_code ec;
-    for (fs::directory_iterator it(PathOf(SettingsFolder()), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = Utf8OfPath(it->path().filename()).value_or("");
-        if (!name.starts_with(kAsidePrefix) || !name.ends_with(kAsideSuffix)) continue;
+        if (!IsAsideName(name)) continue;
         std::string heading;
         NativeFile copy = NativeFile::OpenForReading(it->path(), ec);
         if (!ec) ec = copy.ReadAll(heading, kHeading.size() + 4096);
@@ -103,6 +114,14 @@ void RestoreInterruptedWrites() {
         if (!ec && heading.starts_with(kHeading) && newline != std::string::npos)
             RestoreInterruptedWrite(heading.substr(kHeading.size(), newline - kHeading.size()));
         ec.clear();
+    }
+    // What saves of the program's own files that were killed left: copies cut short, and the
+    // temporaries of the settings and of the files in the folders below (the backups).
+    RemoveKilledCopies(folder, {});
+    RemoveKilledTemporaries(folder);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (it->is_directory(ignored) && !it->is_symlink(ignored)) RemoveKilledTemporaries(it->path());
     }
 }
 

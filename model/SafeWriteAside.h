@@ -13,9 +13,11 @@ namespace wex {
 // `target` as SaveTarget gives it. Fails where the settings folder takes no new file.
 std::error_code PutAside(const std::filesystem::path& target, std::string_view previous);
 void RemoveAside(const std::filesystem::path& target);
-// Puts back the content put aside for `path`, if any; a copy that cannot be put back stays.
+// Puts back the content put aside for `path`, if any; a copy that cannot be put back stays. What
+// killed saves of `path` left, temporaries beside it and unfinished copies aside, is taken away.
 void RestoreInterruptedWrite(const std::string& path);
-// The same for every file whose content is put aside; the programs do it as they start.
+// The same for every file whose content is put aside; then the temporaries of killed saves in the
+// settings folder and the folders in it go. The programs do it as they start.
 void RestoreInterruptedWrites();
 
 }  // namespace wex

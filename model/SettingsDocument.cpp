@@ -91,14 +91,14 @@ SettingsDocument::SettingsDocument(std::string_view bytes) {
     } else {
         text = bytes;
     }
+    // CR, LF and CRLF each end a line, as Windows' own reader takes them. A lone CR is written back
+    // as CRLF: a reader that ends lines at LF alone would take a file of mixed ends otherwise.
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t newline = text.find('\n', start);
-        const std::size_t end = newline == std::string::npos ? text.size() : newline;
-        // A CR before the LF, or at the very end of the file, ends the line with it.
-        const bool cr = end > start && text[end - 1] == '\r';
-        lines_.push_back({text.substr(start, end - start - (cr ? 1 : 0)),
-                          std::string(cr ? "\r" : "") + (newline == std::string::npos ? "" : "\n")});
-        start = end + 1;
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const bool crlf = text.compare(end, 2, "\r\n") == 0;
+        const std::string_view ending = end == text.size() ? "" : text[end] == '\n' ? "\n" : "\r\n";
+        lines_.push_back({text.substr(start, end - start), std::string(ending)});
+        start = end + (crlf ? 2 : 1);
     }
 #ifdef _WIN32
     if (form_ == Form::Utf8Marked) ToUtf16();  // Windows' own reader takes no UTF-8
@@ -111,7 +111,7 @@ std::optional<std::string> SettingsDocument::Value(std::string_view section, std
     for (std::size_t i = range->begin; i < range->end; ++i) {
         const std::optional<KeyLine> line = KeyOf(lines_[i].text);
         if (!line || !SameName(line->key, key)) continue;
-        const std::string_view value = line->value.substr(0, line->value.find_first_of(std::string_view("\0\r", 2)));
+        const std::string_view value = line->value.substr(0, line->value.find('\0'));
         return Decoded(Trimmed(value));
     }
     return std::nullopt;
@@ -196,14 +196,13 @@ void SettingsDocument::ToUtf16() {
 
 // The file's own line end, else the system's.
 std::string SettingsDocument::NewLineEnd() const {
-    const auto ended = std::find_if(lines_.begin(), lines_.end(), [](const Line& line) { return line.end.ends_with('\n'); });
+    const auto ended = std::find_if(lines_.begin(), lines_.end(), [](const Line& line) { return !line.end.empty(); });
     return ended != lines_.end() ? ended->end : kSystemLineEnd;
 }
 
-// The last line of a file may lack its end, or its LF, before a line is put after it.
+// The last line of a file may lack its end before a line is put after it.
 void SettingsDocument::EndLine(Line& line) const {
     if (line.end.empty()) line.end = NewLineEnd();
-    if (line.end == "\r") line.end = "\r\n";
 }
 
 }  // namespace wex

@@ -3,7 +3,8 @@
 // every other line (keys and sections of others, comments, junk, NUL bytes) stays byte for byte
 // in the file's own encoding. Keys and sections are found as Windows' own reader finds them: the
 // first section of a name, then the first key of a name in it, both whatever their case, with the
-// blanks around key and value left out.
+// blanks around key and value left out. CR, LF and CRLF each end a line; the lines keep their LF
+// or CRLF, a lone CR becomes CRLF, and a new line ends as the file's lines do.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ private:
     enum class Form { Plain, Utf8Marked, Utf16LE, Utf16BE };
     struct Line {
         std::string text;  // in the file's bytes, or UTF-8 for a UTF-16 file
-        std::string end;   // "\r\n" or "\n"; for the last line also "\r" or nothing
+        std::string end;   // "\r\n" or "\n"; for the last line also nothing
     };
     struct Range {
         std::size_t begin, end;  // the lines of a section after its heading

@@ -130,7 +130,8 @@ std::vector<Row> AdvancedRows(const TIOBuffer& im, int lang) {
 
 // Each line in its own font, shrunk where it is wider than its room or taller than its band.
 void PrintHeaderLines(PageWriter& page, const ProgramSettings& settings) {
-    const double tops[] = {13, 19, 24, 31};  // the last band ends at the rule
+    // The last band ends a millimetre above the rule at 31, whose pen is 0.3 mm: descenders clear it.
+    const double tops[] = {13, 19, 24, 30};
     for (std::size_t i = 0; i < settings.Str.size(); ++i) {
         const double band = tops[i + 1] - tops[i];
         page.SetFont(settings.FntN[i], settings.FntS[i]);

@@ -1,5 +1,5 @@
 // Placing texts by the room they take: rows whose value gives way to a long label, texts shrunk
-// to their box, file names shortened in the middle.
+// to their box, file names shortened in the middle or broken over lines.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -105,6 +105,17 @@ std::string ShortenedName(const TextMetrics& metrics, const Font& font, std::str
         if (fits(text)) return text;
     }
     return kEllipsis;
+}
+
+std::vector<std::string> BrokenToWidth(const TextMetrics& metrics, const Font& font, std::string_view text, double width) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& character : Characters(text)) {
+        if (!line.empty() && metrics.Width(font, line + character) > width) lines.push_back(std::move(line));
+        line += character;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
 }
 
 }  // namespace wex::report

@@ -1,5 +1,8 @@
 // The frame and headings every page of the report carries. Pages are filed and read loose, so
 // each one names its file, its print date and its place among the others.
+#include <algorithm>
+#include <string>
+
 #include "lang/Wexlang.h"
 #include "report/ReportPage.h"
 
@@ -19,13 +22,32 @@ void PrintGeneralHeadings(PageWriter& page, const FrameInputs& frame) {
 }
 
 // The print date and the file name, shortened in the middle where it is longer than its room.
-void PrintTraceLines(PageWriter& page, const FrameInputs& frame) {
+// Returns whether it was.
+bool PrintTraceLines(PageWriter& page, const FrameInputs& frame) {
     const lang::ReportTexts& t = lang::Report(frame.lang);
     page.SetFont(kArial, 9);
     page.WriteRow(120, 156, 11, t.PrintDate, frame.printDate);
     const double valueX = std::max(156.0, 120 + page.Width(t.FileLabel) + kGap);
     page.Write(120, 15, t.FileLabel);
-    page.Write(valueX, 15, ShortenedName(page.Metrics(), page.CurrentFont(), frame.fileName, kRightEdge - valueX));
+    std::string shown = ShortenedName(page.Metrics(), page.CurrentFont(), frame.fileName, kRightEdge - valueX);
+    const bool shortened = shown != frame.fileName;
+    page.Write(valueX, 15, std::move(shown));
+    return shortened;
+}
+
+// The whole file name below the frame, under the title, for the header's short form: files whose
+// names differ only in the middle are told apart on every page. Shrunk to fit the frame's width,
+// down to a size still read with ease, then broken over lines.
+void PrintWholeFileName(PageWriter& page, const FrameInputs& frame) {
+    constexpr double kLeft = 21, kRight = 190, kTop = 262, kLeastPoints = 6;
+    const std::string text = std::string(lang::Report(frame.lang).FileLabel) + " " + frame.fileName;
+    page.SetFont(kArial, 9);
+    page.SetSize(std::max(kLeastPoints, FittedPoints(page.Metrics(), page.CurrentFont(), text, kRight - kLeft, page.Height())));
+    double y = kTop;
+    for (std::string& line : BrokenToWidth(page.Metrics(), page.CurrentFont(), text, kRight - kLeft)) {
+        page.Write(kLeft, y, std::move(line));
+        y += page.Height();
+    }
 }
 
 }  // namespace
@@ -37,7 +59,8 @@ void PrintPageFrame(PageWriter& page, int n, const FrameInputs& frame) {
     page.SetFont(kArial, 13);
     page.Write(100, 255, "Wex Zorvalink Programming Software");
     if (n == 1) PrintGeneralHeadings(page, frame);
-    PrintTraceLines(page, frame);
+    if (PrintTraceLines(page, frame)) PrintWholeFileName(page, frame);
+    page.SetFont(kArial, 9);
     page.Write(171, 26, std::string(lang::Report(frame.lang).Page) + std::to_string(n) + " / " + std::to_string(frame.pages));
 }
 

@@ -75,6 +75,10 @@ double FittedPoints(const TextMetrics& metrics, const Font& font, std::string_vi
 // A file name shortened in the middle to fit `width`, keeping its start, its end and its extension.
 std::string ShortenedName(const TextMetrics& metrics, const Font& font, std::string_view name, double width);
 
+// `text` cut into lines that each fit `width`, between characters; a character wider than `width`
+// has a line of its own.
+std::vector<std::string> BrokenToWidth(const TextMetrics& metrics, const Font& font, std::string_view text, double width);
+
 // The parts of the report common to every page.
 struct FrameInputs {
     int lang = 3;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <ranges>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -59,12 +61,17 @@ std::string Lowered(std::string_view name) {
 }  // namespace
 
 StandardFamily FamilyOf(std::string_view fontName) {
-    // Words that fixed-pitch families carry in their names: Courier, Lucida Console, Consolas,
-    // DejaVu Sans Mono, Liberation Mono, Fixedsys, American Typewriter.
-    static constexpr std::string_view kFixedPitch[] = {"courier", "consol", "mono", "fixed", "typewriter"};
+    // What fixed-pitch families carry in their names: Courier, Lucida Console, Consolas, Fixedsys,
+    // Lucida Sans Typewriter, Menlo, Monaco, and "Mono" as a word of its own (DejaVu Sans Mono,
+    // Liberation Mono; not Monotype Corsiva).
+    static constexpr std::string_view kFixedPitch[] = {"courier", "consol", "fixed", "typewriter", "menlo", "monaco"};
     const std::string name = Lowered(fontName);
-    const bool fixed = std::ranges::any_of(kFixedPitch, [&](std::string_view word) { return name.find(word) != std::string::npos; });
-    return fixed ? StandardFamily::Courier : StandardFamily::Helvetica;
+    const bool fixed = std::ranges::any_of(kFixedPitch, [&](std::string_view part) { return name.find(part) != std::string::npos; });
+    std::istringstream words(name);
+    const bool mono = std::ranges::any_of(std::views::istream<std::string>(words), [](const std::string& word) {
+        return word == "mono" || word.starts_with("monospace");
+    });
+    return fixed || mono ? StandardFamily::Courier : StandardFamily::Helvetica;
 }
 
 bool IsStandardFont(std::string_view fontName) {

@@ -23,7 +23,7 @@ constexpr double kListLeft = 28;
 // Two halves side by side inside the frame.
 constexpr double kWidestHalf = (kRightEdge - kListLeft - kHalfGap) / 2;
 constexpr double kHeadingY = 37;
-constexpr double kUpperHeadingY = 33;  // headings too close to the one before
+constexpr int kLongestSwitchText = 10;  // H1234L5678
 
 std::string SlaveState(std::uint8_t state, const lang::ReportTexts& t) {
     switch (state) {
@@ -66,12 +66,21 @@ void PrintTotals(PageWriter& page, const TIOBuffer& image, int lang) {
     item(t.PreLabel, counts.quit);
 }
 
-// One column of the list: its heading, where it stands and how wide its widest value is.
+// The values of two columns stand at least this far apart, so that neighbours never read as one
+// number ("0 24").
+constexpr double kColumnGap = 3;
+
+// The texts of one entry, in the order of the columns they may go to.
+enum Cell : std::size_t { kPosCell, kTypeCell, kCodeCell, kSwitchCell, kFirstPlaceCell };
+
+// One column of the list: its heading, where it stands at the least, how wide its widest value is
+// and which cell of an entry it shows.
 struct Column {
     std::string heading;
-    double x = 0;  // 0: right after the column before
+    double x = 0;
     double valueWidth = 0;
-    double headingY = kHeadingY;
+    std::size_t cell = 0;
+    double valueGap = kColumnGap;  // least room after the values of the column before
 };
 
 struct ListLayout {
@@ -79,62 +88,61 @@ struct ListLayout {
     double rightHalf = kRightHalf;
 };
 
-// Places the columns left to right, none closer than kGap to the one before, and returns the
-// width of a half. Staggered, a heading that would touch the one before goes to the row above
-// instead of pushing its column right.
-double Place(std::vector<Column>& columns, const TextMetrics& metrics, bool staggered) {
+// Places the columns left to right on one heading row, each at its place or further right where
+// the values before it come closer than its gap or the heading before it closer than kGap, so
+// every value stands under its own heading. Returns the width of a half.
+double Place(std::vector<Column>& columns, const TextMetrics& metrics) {
     const Font headingFont{kArial, 9};
-    double valuesEnd = 0, rowEnd = 0, upperEnd = 0, end = 0;
+    double valuesEnd = 0, headingEnd = 0, end = 0;
     for (Column& column : columns) {
-        const double headingWidth = metrics.Width(headingFont, column.heading);
-        column.x = std::max(column.x, valuesEnd > 0 ? valuesEnd + kGap : column.x);
-        if (!staggered || rowEnd + kGap <= column.x) {
-            column.x = std::max(column.x, rowEnd > 0 ? rowEnd + kGap : column.x);
-            column.headingY = kHeadingY;
-        } else if (upperEnd + kGap <= column.x) {
-            column.headingY = kUpperHeadingY;
-        } else {
-            const bool upper = upperEnd < rowEnd;
-            column.x = std::min(rowEnd, upperEnd) + kGap;
-            column.headingY = upper ? kUpperHeadingY : kHeadingY;
-        }
-        (column.headingY == kHeadingY ? rowEnd : upperEnd) = column.x + headingWidth;
+        if (valuesEnd > 0) column.x = std::max({column.x, valuesEnd + column.valueGap, headingEnd + kGap});
         valuesEnd = column.x + column.valueWidth;
-        end = std::max({end, valuesEnd, column.x + headingWidth});
+        headingEnd = column.x + metrics.Width(headingFont, column.heading);
+        end = std::max({end, valuesEnd, headingEnd});
     }
     return end - columns.front().x;
 }
 
-// Position, type, code and switch notation, then floor, room, bed and paging group, or number and
-// paging group. The first columns keep their places; the switch notation pushes the others right,
-// and where a half then grows too wide for two side by side, the headings take two rows.
+// Position, type and code, the switch notation, then floor, room, bed and paging group, or number
+// and paging group, each at its place where the columns before leave it. Type and code keep theirs,
+// closer to the values before them than the others. The switch notation is printed where a half
+// has room for it (in number mode): beside floor, room and bed its heading alone leaves no room
+// for the two halves of a page.
 ListLayout LayOutList(const PageWriter& page, const TIOBuffer& image, int lang) {
     const lang::ReportTexts& t = lang::Report(lang);
     const TextMetrics& metrics = page.Metrics();
     const Font values{kCourierNew, 9};
-    const auto chars = [&](std::size_t n) { return metrics.Width(values, std::string(n, '0')); };
+    const auto chars = [&](int n) { return metrics.Width(values, std::string(static_cast<std::size_t>(n), '0')); };
     double typeWidth = 0;
     for (const int type : {kTypeK52, kTypeFire, kTypeR27})
         typeWidth = std::max(typeWidth, metrics.Width(values, lang::TransmitterTypeName(lang, type)));
-    std::vector<Column> columns{{t.Pos, kListLeft, chars(3)},
-                                {t.Type, 36, typeWidth},
-                                {t.Code, 52, chars(4)},
-                                {lang::Print(lang).SwitchCode, 0, chars(10)}};
-    if (image.NumberingMode == 1)
-        columns.insert(columns.end(), {{t.Floor, 0, chars(3)}, {t.Room, 0, chars(3)}, {t.Bed, 0, chars(1)}, {t.Pag, 0, chars(2)}});
-    else
-        columns.insert(columns.end(), {{t.No, 0, chars(4)}, {t.Pag, 0, chars(2)}});
-
-    std::vector<Column> placed = columns;
-    double width = Place(placed, metrics, false);
+    struct Location {  // a column of where the transmitter is
+        const char* heading;
+        double x;
+        int digits;
+    };
+    const std::vector<Location> locations =
+        image.NumberingMode == 1 ? std::vector<Location>{{t.Floor, 63, 3}, {t.Room, 73, 3}, {t.Bed, 83, 1}, {t.Pag, 93, 2}}
+                                 : std::vector<Location>{{t.No, 63, 4}, {t.Pag, 73, 2}};
+    const auto columnsWith = [&](bool switches) {
+        std::vector<Column> columns{{t.Pos, kListLeft, chars(3), kPosCell},
+                                    {t.Type, 36, typeWidth, kTypeCell, kGap},
+                                    {t.Code, 52, chars(4), kCodeCell, kGap}};
+        if (switches) columns.push_back({lang::Print(lang).SwitchCode, 0, chars(kLongestSwitchText), kSwitchCell});
+        std::size_t cell = kFirstPlaceCell;
+        for (const Location& l : locations) columns.push_back({l.heading, l.x, chars(l.digits), cell++});
+        return columns;
+    };
+    std::vector<Column> columns = columnsWith(true);
+    double width = Place(columns, metrics);
     if (width > kWidestHalf) {
-        placed = columns;
-        width = Place(placed, metrics, true);
+        columns = columnsWith(false);
+        width = Place(columns, metrics);
     }
-    return {placed, std::min(kRightHalf, kRightEdge - kListLeft - width)};
+    return {columns, std::min(kRightHalf, kRightEdge - kListLeft - width)};
 }
 
-// The cells of one entry in the order of the columns; empty cells print nothing.
+// The cells of one entry in the order of Cell; empty cells print nothing.
 std::vector<std::string> Cells(const ListedTransmitter& line, const TIOBuffer& image, int lang) {
     const TransmitterRecord& record = *line.record;
     CodeTexts code = TransmitterCodeTexts(record.IDCode, lang);
@@ -163,7 +171,7 @@ void PrintListHeadings(PageWriter& page, const ListLayout& layout, int lang) {
     page.Write(25, 25, lang::Report(lang).TransmittersList);
     for (const double half : {0.0, layout.rightHalf}) {
         page.SetFont(kArial, 9);
-        for (const Column& column : layout.columns) page.Write(column.x + half, column.headingY, column.heading);
+        for (const Column& column : layout.columns) page.Write(column.x + half, kHeadingY, column.heading);
     }
 }
 
@@ -214,8 +222,8 @@ void PrintTransmitterList(PageWriter& page, std::span<const ListedTransmitter> l
             page.WriteFitted(x, y, lang::BeyondTxsLine(settings.Lang, lines[i].number), halfWidth, page.Height());
             continue;
         }
-        const std::vector<std::string> cells = Cells(lines[i], image, settings.Lang);
-        for (std::size_t c = 0; c < cells.size(); ++c) page.Write(layout.columns[c].x + half, y, cells[c]);
+        std::vector<std::string> cells = Cells(lines[i], image, settings.Lang);
+        for (const Column& column : layout.columns) page.Write(column.x + half, y, std::move(cells[column.cell]));
     }
 }
 

@@ -76,14 +76,15 @@ void Session::WriteReport(const report::Report& report, const std::optional<QStr
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     SetPrinting(true);
+    std::string failed;  // why the PDF was not written
     const bool printed = WhileBusy([&] {
-        if (pdf) return report::WriteReportPdf(*pdf, report, progress);
+        if (pdf) return (failed = report::WriteReportPdf(pdf->toStdString(), report, progress)).empty();
         return dialogs_.Print(report, ReportName(files_.CurrentFileName()), progress);
     });
     SetPrinting(false);
     if (!printed)
-        prompter_.Information(kProgramTitle,
-                              pdf ? QString(kDiskErrorText) : QString::fromUtf8(lang::Print(Lang()).PrintFailed));
+        prompter_.Information(kProgramTitle, pdf ? QString(kDiskErrorText) + ": " + QString::fromStdString(failed)
+                                                 : QString::fromUtf8(lang::Print(Lang()).PrintFailed));
     emit fileNameChanged();
 }
 

@@ -106,6 +106,11 @@ int PrintCommand(const Args& args) {
     std::error_code error;
     if (!parsed->settings.empty() && !std::filesystem::is_regular_file(PathOf(parsed->settings), error))
         return FileError(parsed->settings, error ? error.message() : std::string("not a settings file"));
+    // A slip of the command line must not turn the configuration into its own report.
+    if (std::filesystem::equivalent(PathOf(parsed->pdf), PathOf(parsed->file), error)) {
+        std::cerr << "wexcli: " << parsed->pdf << ": is the file to be printed; the PDF needs a name of its own\n";
+        return kExitUsage;
+    }
     const ProgramSettings settings = SettingsOf(*parsed);
     Configuration config;
     ProgramSettings fileSettings = settings;

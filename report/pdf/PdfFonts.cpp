@@ -72,7 +72,6 @@ std::string ShowText(std::string_view text, StandardFamily family) {
     const double substituteGap =
         Thousandths(kUnknownAdvance - StandardAdvance(family, static_cast<char32_t>(kSubstitute)).value_or(0));
     std::string run, parts;  // the bytes since the last move; the array so far
-    bool moved = false;
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp = 0;
         const std::size_t length = DecodeUtf8(text, i, cp);
@@ -87,9 +86,8 @@ std::string ShowText(std::string_view text, StandardFamily family) {
         run += kSubstitute;
         parts += LiteralString(run) + " " + Number(-substituteGap) + " ";
         run.clear();
-        moved = true;
     }
-    if (!moved) return LiteralString(run) + " Tj";
+    if (parts.empty()) return LiteralString(run) + " Tj";
     if (!run.empty()) parts += LiteralString(run);
     return "[" + parts + "] TJ";
 }

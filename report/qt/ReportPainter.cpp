@@ -1,5 +1,6 @@
 #include "report/qt/ReportPainter.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -7,11 +8,12 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <unordered_map>
+
+#include "model/SafeWrite.h"
 
 namespace wex::report {
 namespace {
@@ -113,6 +115,24 @@ private:
     double ascent_ = 0;
 };
 
+// In memory, so that the file is written by the safe writer alone: Qt's own file classes follow
+// any link and replace what is no regular file.
+// The report as an A4 PDF document with its title and creator; nothing when a page cannot be made.
+std::optional<QByteArray> ReportPdf(const Report& report, const PageProgress& progress) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(QString::fromStdString(report.title));
+        writer.setCreator(QString::fromStdString(report.creator));
+        if (!PaintReport(writer, report.pages, progress)) return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, const PageProgress& progress) {
@@ -128,19 +148,10 @@ bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, cons
     return painter.end();
 }
 
-bool WriteReportPdf(const QString& path, const Report& report, const PageProgress& progress) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QPdfWriter writer(&file);
-    writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(QString::fromStdString(report.title));
-    writer.setCreator(QString::fromStdString(report.creator));
-    if (!PaintReport(writer, report.pages, progress)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+std::string WriteReportPdf(const std::string& path, const Report& report, const PageProgress& progress) {
+    const std::optional<QByteArray> pdf = ReportPdf(report, progress);
+    if (!pdf) return "The PDF could not be made";
+    return WriteFileReplacing(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
 }
 
 const TextMetrics& PaintedMetrics() {

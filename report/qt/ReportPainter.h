@@ -2,6 +2,7 @@
 // The report's pages painted through QPainter: on a printer, or into a PDF file.
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "report/Wexprint.h"
@@ -18,10 +19,10 @@ using PageProgress = std::function<void(int page)>;
 // device refuses to begin the job or a new page.
 bool PaintReport(QPagedPaintDevice& device, const std::vector<Page>& pages, const PageProgress& progress = {});
 
-// Writes the report as an A4 PDF at `path`, with its title and creator, through a temporary file
-// beside it that replaces the target only once complete: a failure leaves neither a partial file
-// nor a changed target.
-bool WriteReportPdf(const QString& path, const Report& report, const PageProgress& progress = {});
+// Writes the report's PDF at `path` (UTF-8, or the bytes the system gave the name) through the
+// program's safe writer (model/SafeWrite.h): a failure leaves neither a partial file nor a changed
+// target. Empty on success, else the reason.
+std::string WriteReportPdf(const std::string& path, const Report& report, const PageProgress& progress = {});
 
 // The widths of texts as the painter draws them, for any font this machine has: the header lines
 // may name any font.

@@ -28,6 +28,14 @@ using test::RunAsOrdinaryUser;
 constexpr const char* kOld = "previous bytes of the file";
 constexpr const char* kNew = "the new bytes";
 
+// The id of a process that has ended.
+std::string EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return std::to_string(child);
+}
+
 class SafeWrite : public ::testing::Test {
 protected:
     // The settings folder, where a file written in place is first copied, is the test's own.
@@ -234,6 +242,9 @@ TEST_F(SafeWrite, WriteInPlaceCutShortIsPutBackAtTheNextStartLoadOrSave) {
         const fs::path file = Make("site.wex", kOld, fs::perms(0640));
         std::error_code ec;
         ASSERT_FALSE(PutAside(SaveTarget(file.string(), ec), kOld));
+        ASSERT_EQ(Names(config_ / "Wex").size(), 1u);
+        const std::string aside = *Names(config_ / "Wex").begin();
+        std::ofstream(config_ / "Wex" / (aside + ".~" + EndedProcess() + "-3.tmp")) << "a copy cut short";
         std::ofstream(file, std::ios::binary) << "the new by" << std::string(kOld).substr(10);  // mixed
         std::string read;
         if (next == std::string("start")) {
@@ -316,15 +327,52 @@ TEST_F(SafeWrite, ReplacedFileKeepsItsOwnerWhereTheUserMaySetIt) {
 }
 
 // Only names of the form the save gives its temporaries, and only of the file saved, are taken away.
-TEST_F(SafeWrite, TemporariesLeftByASaveCutShortGoAtTheNextSave) {
-    const fs::path file = Make("site.wex", kOld, fs::perms(0644));
-    for (const char* name : {"site.wex.~7.tmp", "site.wex.~123456.tmp", "site.wex.~1234567.tmp", "site.wex.~x.tmp",
-                             "other.wex.~5.tmp", "siteXwex.~5.tmp"})
-        Make(name, "left over", fs::perms(0644));
-    fs::create_directory(dir_ / "site.wex.~8.tmp");
-    ASSERT_EQ(WriteFileReplacing(file.string(), kNew), "");
-    EXPECT_EQ(Names(dir_), (std::set<std::string>{"site.wex", "site.wex.~1234567.tmp", "site.wex.~x.tmp",
-                                                  "other.wex.~5.tmp", "siteXwex.~5.tmp", "site.wex.~8.tmp"}));
+// A temporary names its writer: one whose writer still runs belongs to a save still going on.
+TEST_F(SafeWrite, TemporariesLeftByASaveCutShortGoAtTheNextSaveOrLoad) {
+    const std::string killed = "site.wex.~" + EndedProcess() + "-42.tmp";
+    const std::string running = "site.wex.~" + std::to_string(::getppid()) + "-43.tmp";
+    for (const char* next : {"save", "load"}) {
+        SCOPED_TRACE(next);
+        const fs::path file = Make("site.wex", kOld, fs::perms(0644));
+        for (const std::string& name :
+             {std::string("site.wex.~7.tmp"), std::string("site.wex.~123456.tmp"), killed, running,
+              std::string("site.wex.~1234567.tmp"), std::string("site.wex.~x.tmp"), std::string("other.wex.~5.tmp"),
+              std::string("siteXwex.~5.tmp")})
+            Make(name, "left over", fs::perms(0644));
+        fs::create_directories(dir_ / "site.wex.~8.tmp");
+        std::string read;
+        if (next == std::string("save"))
+            ASSERT_EQ(WriteFileReplacing(file.string(), kNew), "");
+        else
+            ASSERT_FALSE(ReadWholeFile(file.string(), 100, read));
+        EXPECT_EQ(Names(dir_), (std::set<std::string>{"site.wex", running, "site.wex.~1234567.tmp", "site.wex.~x.tmp",
+                                                      "other.wex.~5.tmp", "siteXwex.~5.tmp", "site.wex.~8.tmp"}));
+    }
+}
+
+// Saves of the program's own files killed halfway leave temporaries, and copies aside cut short;
+// once their process has ended, the next start takes them away, in the settings folder and in
+// the folders below it (the backups).
+TEST_F(SafeWrite, NextStartTakesAwayWhatKilledSavesOfItsOwnFilesLeft) {
+    const std::string ended = EndedProcess(), running = std::to_string(::getppid());
+    const fs::path settings = config_ / "Wex", backups = settings / "Backups";
+    fs::create_directory(backups);
+    const struct {
+        fs::path path;
+        bool stays;
+    } files[] = {
+        {settings / "WEX5.INI", true},
+        {settings / ("WEX5.INI.~" + ended + "-12.tmp"), false},
+        {settings / ("WEX5.INI.~" + running + "-13.tmp"), true},  // a save still going on
+        {settings / "WEX5.INI.~77.tmp", false},                  // of an earlier version
+        {settings / ("InPlace-0123456789abcdef.sav.~" + ended + "-5.tmp"), false},
+        {settings / "notes.tmp", true},
+        {backups / ("2026-12-24_1705_111.240B.wex.~" + ended + "-9.tmp"), false},  // a backup never finished
+        {backups / "2026-12-24_1700_111.240B.wex", true},
+    };
+    for (const auto& f : files) std::ofstream(f.path) << "left";
+    RestoreInterruptedWrites();
+    for (const auto& f : files) EXPECT_EQ(fs::exists(f.path), f.stays) << f.path;
 }
 
 TEST_F(SafeWrite, WhatIsNoFileIsNeverReplaced) {

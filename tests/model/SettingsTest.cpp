@@ -193,6 +193,46 @@ TEST_F(SettingsFile, FileWrittenByWindowsIsReadAndWrittenBackInTheSystemEncoding
     EXPECT_EQ(LoadSettings(Path()), edited);
 }
 
+// Windows' own reader ends a line at CR, LF or CRLF alike. The save rewrites each key where it
+// stands, and its file ends its lines in LF or CRLF only: a lone CR becomes CRLF.
+TEST_F(SettingsFile, LinesEndedByCrLfOrCrlfAreReadAlikeAndWrittenWithLfOrCrlf) {
+    const std::string lines[] = {"[Config]", "Lang=0", "TXs=300", "; a note", "[Utilis]", "Str1=Ward 3",
+                                 "[Other]", "Key=kept"};
+    const struct {
+        const char* name;
+        const char* ends[8];
+        const char* written;  // the end of the lines the save writes, and of a lone CR
+    } cases[] = {
+        {"LF", {"\n", "\n", "\n", "\n", "\n", "\n", "\n", "\n"}, "\n"},
+        {"CRLF", {"\r\n", "\r\n", "\r\n", "\r\n", "\r\n", "\r\n", "\r\n", "\r\n"}, "\r\n"},
+        {"CR", {"\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r"}, "\r\n"},
+        {"CR without the last", {"\r", "\r", "\r", "\r", "\r", "\r", "\r", ""}, "\r\n"},
+        {"mixed", {"\r", "\n", "\r\n", "\r", "\n", "\r", "\r\n", "\r"}, "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file;
+        for (int i = 0; i < 8; ++i) file += lines[i] + c.ends[i];
+        Write(Path(), file);
+        ProgramSettings settings = LoadSettings(Path());
+        EXPECT_EQ(settings.Lang, 0);
+        EXPECT_EQ(settings.TXs, 300);
+        EXPECT_EQ(settings.Str[0], "Ward 3");
+        settings.Lang = 1;
+        ASSERT_EQ(SaveSettings(Path(), settings), "");
+        std::ifstream in(Path(), std::ios::binary);
+        const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const auto end = [&](int i) { return std::string(c.ends[i]) == "\r" ? std::string("\r\n") : c.ends[i]; };
+        EXPECT_TRUE(saved.starts_with(lines[0] + end(0) + "Lang=1" + end(1) + lines[2] + end(2) + lines[3] + end(3)))
+            << saved;
+        EXPECT_NE(saved.find("Version=V5.1" + std::string(c.written)), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("[Config]"), saved.rfind("[Config]")) << "no second set of sections";
+        for (std::size_t at = 0; (at = saved.find('\r', at)) != std::string::npos; ++at)
+            EXPECT_EQ(saved[at + 1], '\n') << "a lone CR at " << at;
+        EXPECT_EQ(LoadSettings(Path()), settings);
+    }
+}
+
 // Windows' own reader takes the first of a key given twice; the save leaves one.
 TEST_F(SettingsFile, KeyGivenTwiceReadsTheFirstAndIsWrittenOnce) {
     Write(Path(), "[Config]\nTXs=300\nLang=1\ntxs=500\n[Setups]\nLast1=a.wex\nLast1=b.wex\n");

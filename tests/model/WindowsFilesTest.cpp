@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/SafeWrite.h"
+#include "model/SafeWriteAside.h"
 #include "model/Settings.h"
 #include "model/Utf8Path.h"
 #include "tests/support/Environment.h"
@@ -146,6 +147,32 @@ TEST_F(WindowsFiles, WindowsReadsEveryKeyOfTheSettingsFile) {
     }
 }
 
+// Windows' own reader ends a line at CR, LF or CRLF alike: the program reads such a file as it
+// does, and Windows reads what the program writes back.
+TEST_F(WindowsFiles, LineEndsAreReadAsWindowsReadsThem) {
+    const fs::path file = dir_ / L"WEX5.INI";
+    const auto windows = [&](const wchar_t* section, const wchar_t* key) {
+        wchar_t value[64];
+        GetPrivateProfileStringW(section, key, L"<missing>", value, 64, file.c_str());
+        return Utf8OfPath(value).value_or("");
+    };
+    for (const std::string end : {"\r", "\n", "\r\n"}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CRLF");
+        Write(file, "[Config]" + end + "Lang=0" + end + "TXs=300" + end + "[Utilis]" + end + "Str1=Ward" + end);
+        ASSERT_EQ(windows(L"Config", L"TXs"), "300");
+        ProgramSettings settings = LoadSettings(*Utf8OfPath(file));
+        EXPECT_EQ(settings.TXs, 300);
+        EXPECT_EQ(settings.Lang, 0);
+        EXPECT_EQ(settings.Str[0], "Ward");
+        settings.Lang = 1;
+        ASSERT_EQ(SaveSettings(*Utf8OfPath(file), settings), "");
+        EXPECT_EQ(windows(L"Config", L"Lang"), "1");
+        EXPECT_EQ(windows(L"Config", L"TXs"), "300");
+        EXPECT_EQ(windows(L"Utilis", L"Str1"), "Ward");
+        EXPECT_EQ(LoadSettings(*Utf8OfPath(file)), settings);
+    }
+}
+
 // A name without its folder, as `wexcli convert A.wex out.wex` gives it.
 TEST_F(WindowsFiles, FileNamedWithoutItsFolderIsReplaced) {
     Write(dir_ / L"out.wex", "previous");
@@ -172,6 +199,22 @@ TEST(WindowsNames, HandedOverPathsBecomeNativeAndCompareAsWindowsCompares) {
         {"C:\\Sites\\a.wex", "D:\\Sites\\a.wex", false},
     };
     for (const auto& c : cases) EXPECT_EQ(SamePath(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// A replacement that Windows stopped halfway can leave the new data under the temporary's name
+// alone, the file itself gone: the start takes away the temporaries of killed saves, not that one.
+TEST_F(WindowsFiles, StartKeepsATemporaryThatMayBeTheOnlyCopyOfItsData) {
+    const wchar_t* saved = _wgetenv(L"APPDATA");
+    const std::wstring previous = saved ? saved : L"";
+    ASSERT_EQ(_wputenv_s(L"APPDATA", dir_.c_str()), 0);
+    const fs::path folder = dir_ / L"Wex";
+    fs::create_directory(folder);
+    Write(folder / L"WEX5.INI", "[Config]\r\n");
+    Write(folder / L"WEX5.INI.~5.tmp", "left by a killed save");
+    Write(folder / L"site.wex.~6.tmp", "the only copy of the new data");
+    RestoreInterruptedWrites();
+    EXPECT_EQ(Names(folder), (std::set<std::wstring>{L"WEX5.INI", L"site.wex.~6.tmp"}));
+    _wputenv_s(L"APPDATA", previous.c_str());
 }
 
 TEST(WindowsSettingsLocation, AppDataOfAUserWithANameOutsideTheCodePage) {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <system_error>
 
 #include "link/qt/LinkLoop.h"
 #include "model/RadioCode.h"
@@ -116,7 +117,8 @@ TEST_F(MainFormPrintTest, UnwritablePdfIsReportedAsADiskError) {
     form->PrintFile->trigger();
 
     ASSERT_EQ(prompter.Kinds(), QStringList({"report", "information"}));
-    EXPECT_EQ(prompter.asked[1].message, "Error accessing to disk");
+    const QString missing = QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
+    EXPECT_EQ(prompter.asked[1].message, "Error accessing to disk: " + missing);
     EXPECT_EQ(prompter.suggestedNames, QStringList({"Wex.pdf"}));
     EXPECT_TRUE(form->Fichier->menuAction()->isEnabled());
     EXPECT_FALSE(form->Printing());

@@ -1,10 +1,14 @@
 // File > Print preview shows the report's pages as they will print, and File > Export PDF writes
 // them into the file the user chooses.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <filesystem>
 
 #include "report/Wexprint.h"
 #include "report/qt/ReportPainter.h"
@@ -52,6 +56,36 @@ TEST_F(MainFormTest, ExportPdfWritesTheReportIntoTheChosenFile) {
     form->ExportPdf->trigger();
     EXPECT_EQ(prompter.Kinds(), QStringList({"report"}));
     EXPECT_FALSE(QFile::exists(other));
+}
+
+// A PDF file chosen in the preview's print dialog is written as Export PDF writes it: what is no
+// regular file is refused and kept, and the user is told why.
+TEST_F(MainFormTest, PdfFilePrintedFromThePreviewIsWrittenByTheSafeWriter) {
+    Start();
+    const QString fifo = FilePath("fifo.pdf");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const struct {
+        QString file;
+        QStringList asked;
+    } cases[] = {{FilePath("ward.pdf"), {}}, {fifo, {"information"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        prompter.asked.clear();
+        qttest::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+            preview.printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview.printer()->setOutputFileName(c.file);  // as "Print to File" of the dialog sets it
+            preview.findChild<QPrintPreviewWidget*>()->print();
+            preview.accept();
+        });
+        form->PrintPreview->trigger();
+        EXPECT_EQ(prompter.Kinds(), c.asked);
+    }
+    QFile written(FilePath("ward.pdf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked[0].message, "Error accessing to disk: Not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo.toStdString()));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "lang/Wexlang.h"
 #include "model/DayTime.h"
 #include "model/RadioCode.h"
+#include "model/Utf8Text.h"
 #include "report/Wexprint.h"
 
 namespace wex::report {
@@ -138,13 +139,53 @@ TEST_P(NothingPrintedOverAnything, WithEveryFieldAtItsLongest) {
         const std::vector<Text> texts = TextsOf(report.pages[n]);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const Box box = BoxOf(texts[i]);
-            const bool title = texts[i].y == 255;
-            EXPECT_GE(box.left, title ? 0 : 21.3) << Described(texts[i]);
-            EXPECT_LE(box.right, title ? 210 : 189.7) << Described(texts[i]);
-            EXPECT_GE(box.top, title ? 253.3 : 8.3) << Described(texts[i]);
-            EXPECT_LE(box.bottom, title ? 297 : 252.7) << Described(texts[i]);
+            const bool below = texts[i].y >= 255;  // the title and the whole file name
+            EXPECT_GE(box.left, below ? 0 : 21.3) << Described(texts[i]);
+            EXPECT_LE(box.right, below ? 210 : 189.7) << Described(texts[i]);
+            EXPECT_GE(box.top, below ? 253.3 : 8.3) << Described(texts[i]);
+            EXPECT_LE(box.bottom, below ? 297 : 252.7) << Described(texts[i]);
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(Overlap(box, BoxOf(texts[j]))) << Described(texts[i]) << " and " << Described(texts[j]);
+        }
+    }
+}
+
+// The transmitter list reads at a glance: one heading row, every value under its own heading, and
+// the values of two columns at least 3 mm apart so that neighbours never read as one number. The
+// position, type and code keep their fixed places (28, 36 and 52), whose values stand closer.
+TEST_P(NothingPrintedOverAnything, ListValuesStandUnderTheirHeadingsAndApart) {
+    const LayoutCase c = GetParam();
+    const Report report = Build(LongestImage(c.numberingMode), LongestSettings(c.lang, c.typeZL));
+    for (std::size_t n = 2; n < report.pages.size(); ++n) {
+        SCOPED_TRACE(testing::Message() << "page " << n + 1);
+        std::vector<Text> headings, values;
+        for (const Text& text : TextsOf(report.pages[n])) {
+            if (text.y > 31 && text.y < 41) headings.push_back(text);
+            if (text.y >= 44 && text.y < 253) values.push_back(text);
+        }
+        ASSERT_FALSE(headings.empty());
+        std::sort(headings.begin(), headings.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+        const double rightHalf = std::find_if(headings.begin() + 1, headings.end(), [&](const Text& t) {
+                                     return t.text == headings[0].text;
+                                 })->x;
+        const auto halfOf = [&](double x) { return x < rightHalf ? 0.0 : rightHalf - headings[0].x; };
+        for (const Text& heading : headings) EXPECT_EQ(heading.y, 37) << Described(heading);
+
+        for (const double y : std::vector<double>{44, 100, 240}) {
+            std::vector<Text> row;
+            std::ranges::copy_if(values, std::back_inserter(row), [&](const Text& t) { return t.y == y; });
+            std::sort(row.begin(), row.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const double half = halfOf(row[i].x);
+                const auto under = std::ranges::count_if(headings, [&](const Text& h) { return h.x == row[i].x; });
+                if (row.size() > 1) {
+                    EXPECT_EQ(under, 1) << Described(row[i]) << " has no heading of its own";
+                }
+                if (i == 0 || halfOf(row[i - 1].x) != half) continue;
+                const bool fixed = row[i].x - half == 36 || row[i].x - half == 52;
+                EXPECT_GE(row[i].x - BoxOf(row[i - 1]).right, fixed ? 1.5 : 3.0 - kTouching)
+                    << Described(row[i - 1]) << " and " << Described(row[i]);
+            }
         }
     }
 }
@@ -316,58 +357,87 @@ TEST(ReportLayout, ValuesGiveWayOnlyToLabelsThatReachThem) {
     }
 }
 
+// Each header line within its band: the first two above the next line's top, the third clear of
+// the rule at 31 mm (0.3 mm wide) with its descenders.
 TEST(ReportLayout, HeaderLinesShrinkToTheirRoom) {
     TIOBuffer image;
     image.ResetImage(lang::English);
+    constexpr double kTops[] = {13, 19, 24};
+    constexpr double kBottoms[] = {19, 24, 30.5};
     const struct {
-        std::string line;
+        std::size_t line;
+        std::string text;
         double points;
         bool shrinks;
         double least;  // what it keeps at least
     } cases[] = {
-        {"Résidence Les Tilleuls", 11, false, 11},
-        {std::string(40, 'M'), 11, true, 7.5},  // 40 characters at the default font reach the print date at 120 mm
-        {"Aile B", 40, true, 15},             // taller than its band
+        {0, "Résidence Les Tilleuls", 11, false, 11},
+        {0, std::string(40, 'M'), 11, true, 7.5},  // 40 characters at the default font reach the print date at 120 mm
+        {0, "Aile B", 40, true, 15},              // taller than its band
+        {2, "Soins gériatriques", 36, true, 15},
+        {2, "Soins", 15, false, 15},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line + 1 << " \"" << c.text << "\" at " << c.points);
         ProgramSettings settings;
-        settings.Str = {c.line, "", ""};
-        settings.FntS = {static_cast<int>(c.points), 10, 10};
-        const std::optional<Text> line = TextAt(Build(image, settings).pages[0], 25, 13);
-        ASSERT_TRUE(line) << c.line;
-        EXPECT_EQ(line->text, c.line);
-        EXPECT_EQ(line->font.points < c.points, c.shrinks) << c.line;
-        EXPECT_LE(BoxOf(*line).right, 120 - 1.5) << c.line;
-        EXPECT_LE(BoxOf(*line).bottom, 19) << c.line;
-        EXPECT_GE(line->font.points, c.least) << c.line;
+        settings.Str[c.line] = c.text;
+        settings.FntS[c.line] = static_cast<int>(c.points);
+        const std::optional<Text> line = TextAt(Build(image, settings).pages[0], 25, kTops[c.line]);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text, c.text);
+        EXPECT_EQ(line->font.points < c.points, c.shrinks);
+        EXPECT_LE(BoxOf(*line).right, (c.line == 2 ? 171 : 120) - 1.5);  // the page number, the print date
+        EXPECT_LE(BoxOf(*line).bottom, kBottoms[c.line]);
+        EXPECT_GE(line->font.points, c.least);
     }
 }
 
-TEST(ReportLayout, LongFileNamesAreShortenedInTheMiddle) {
+// The header shortens a long name in the middle; the whole name then stands below the frame, on
+// every page, broken over lines where even a small size does not fit it on one.
+TEST(ReportLayout, LongFileNamesAreShortenedInTheMiddleAndPrintedWholeBelow) {
     TIOBuffer image;
     image.ResetImage(lang::English);
     const struct {
         std::string name;
-        std::string start, end;  // of what is printed; the whole name when it fits
+        std::string start, end;  // of what the header prints; the whole name when it fits
+        std::size_t wholeLines;  // below the frame
     } cases[] = {
-        {"site.wex", "site.wex", "site.wex"},
-        {"Résidence Les Tilleuls - aile B - second étage - 2025-12-24.wex", "rés", "12-24.wex"},
-        {std::string(80, 'w') + "-final.zlm", "ww", "w-final.zlm"},
-        {"notes." + std::string(60, 'x'), "\u2026", "xxx"},  // an extension longer than the room
+        {"site.wex", "site.wex", "site.wex", 0},
+        {"Résidence Les Tilleuls - aile B - second étage - 2025-12-24.wex", "rés", "12-24.wex", 1},
+        {"hopital-saint-eloi-geriatrie-batiment-b-2026-12-24.wex", "hop", "12-24.wex", 1},
+        {std::string(80, 'w') + "-final.zlm", "ww", "w-final.zlm", 1},
+        {"notes." + std::string(60, 'x'), "\u2026", "xxx", 1},  // an extension longer than the room
+        {std::string(250, 'W') + ".wex", "ww", "www.wex", 3},  // the longest a system names a file
     };
     for (const auto& c : cases) {
         for (const int lang : {lang::French, lang::German, lang::English}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", language " << lang);
             ProgramSettings settings;
             settings.Lang = lang;
             const Report report = Build(image, settings, c.name);
+            const std::string name = LowerCaseText(c.name);
             for (const Page& page : report.pages) {
                 const std::vector<Text> row = RowAt(page, 15);
-                ASSERT_EQ(row.size(), 2u) << c.name;
+                ASSERT_EQ(row.size(), 2u);
                 const std::string& shown = row[1].text;
-                EXPECT_TRUE(shown.starts_with(c.start)) << shown;
-                EXPECT_TRUE(shown.ends_with(c.end)) << shown;
+                EXPECT_TRUE(shown.starts_with(LowerCaseText(c.start))) << shown;
+                EXPECT_TRUE(shown.ends_with(LowerCaseText(c.end))) << shown;
                 EXPECT_EQ(shown.find("\u2026") != std::string::npos, c.start != c.end) << shown;
                 EXPECT_LE(BoxOf(row[1]).right, 188) << shown;
+
+                std::string whole;
+                std::size_t lines = 0;
+                for (const Text& text : TextsOf(page)) {
+                    if (text.y <= 255) continue;
+                    whole += text.text;
+                    ++lines;
+                    EXPECT_EQ(text.x, 21) << Described(text);
+                    EXPECT_GE(text.font.points, 6) << Described(text);
+                }
+                EXPECT_EQ(lines, c.wholeLines);
+                if (c.wholeLines > 0) {
+                    EXPECT_EQ(whole, row[0].text + " " + name);
+                }
             }
         }
     }

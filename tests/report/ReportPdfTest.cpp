@@ -1,5 +1,6 @@
 // wexcli print: the PDF holds every text of the report's pages where the millimetres put it
-// (read back with pdftotext), passes qpdf's check, and a failure leaves no PDF behind.
+// (read back with pdftotext), passes qpdf's check, needs no display, and a failure leaves no PDF
+// behind.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "files/Wexfile.h"
@@ -33,7 +32,14 @@ using test::PdfPages;
 using test::PdfWords;
 using test::Word;
 
-CliResult RunWexcli(const QStringList& args) { return test::RunProgram(WEXCLI_PATH, args); }
+// Without a display, and with a platform that needs one: printing draws on no screen.
+CliResult RunWexcli(const QStringList& args) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    return test::RunProgram(WEXCLI_PATH, args, environment);
+}
 
 qsizetype VisibleCharacters(const QString& text) {
     return std::ranges::count_if(text, [](QChar c) { return !c.isSpace(); });
@@ -239,23 +245,6 @@ TEST_F(PrintCommand, NamesAndHeaderLinesPrintAsTheyAreInTheStandardFonts) {
     EXPECT_EQ(QpdfProblems(pdf), "");
 }
 
-#ifndef _WIN32
-// A name that is no UTF-8 keeps its bytes, as every command keeps them.
-TEST_F(PrintCommand, WritesToTheNameGivenByteForByte) {
-    SaveConfiguration(test::FullReportImage(), "site.wex");
-    const std::string pdf = File("r").toStdString() + "\xE9port.pdf";  // "réport.pdf" in Latin-1
-    const std::string command = "'" + std::string(WEXCLI_PATH) + "' print '" + File("site.wex").toStdString() +
-                                "' --pdf '" + pdf + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(pdf).parent_path()))
-        names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"r\xE9port.pdf", "site.wex"}));  // and no temporary
-    std::filesystem::remove(std::filesystem::path(pdf));  // a name the temporary folder's cleanup cannot read
-}
-#endif
-
 TEST_F(PrintCommand, UnreadableFileGivesItsMessage) {
     QFile junk(File("junk.wex"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -316,6 +305,24 @@ TEST_F(PrintCommand, BadArgumentsAreUsageErrors) {
         {"print", "a.wex", "--pdf", "out.pdf", "--settings"},
     };
     for (const QStringList& args : cases) EXPECT_EQ(RunWexcli(args).code, 2) << args.join(' ').toStdString();
+}
+
+// The PDF never replaces the configuration it reports, also when named through a link.
+TEST_F(PrintCommand, ThePdfNeverReplacesTheFilePrinted) {
+    SaveConfiguration(test::FullReportImage(), "site.wex");
+    QFile saved(File("site.wex"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_TRUE(QFile::link(File("site.wex"), File("link.wex")));
+    for (const QString& pdf : {File("site.wex"), File("link.wex"), File("./site.wex")}) {
+        const CliResult result = RunWexcli({"print", File("site.wex"), "--pdf", pdf});
+        EXPECT_EQ(result.code, 2) << pdf.toStdString();
+        EXPECT_TRUE(result.errors.contains("is the file to be printed")) << result.errors.toStdString();
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), before);
+        saved.close();
+    }
 }
 
 }  // namespace

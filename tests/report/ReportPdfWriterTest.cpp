@@ -85,7 +85,8 @@ TEST(PdfFonts, HeaderFontsPrintInTheNearestStandardFamily) {
         {"helvetica", StandardFamily::Helvetica, true},      {"Courier", StandardFamily::Courier, true},
         {"Times New Roman", StandardFamily::Helvetica, false}, {"Lucida Console", StandardFamily::Courier, false},
         {"Consolas", StandardFamily::Courier, false},        {"DejaVu Sans Mono", StandardFamily::Courier, false},
-        {"Comic Sans MS", StandardFamily::Helvetica, false},
+        {"Comic Sans MS", StandardFamily::Helvetica, false},  {"Monotype Corsiva", StandardFamily::Helvetica, false},
+        {"Liberation Mono", StandardFamily::Courier, false},  {"Menlo", StandardFamily::Courier, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FamilyOf(c.name), c.family) << c.name;

@@ -265,10 +265,11 @@ TEST_F(Report, ListColumnsFollowTheNumberingMode) {
         int extNumbering;
         std::vector<std::string> headings;  // left to right
         std::vector<std::string> cells;     // of entry 1 under each heading
-        const char* unsetFloor;             // under the fifth heading for the entry without floor, room and bed
+        const char* unsetFloor;             // under the heading after the code's for the entry without floor, room and bed
     } cases[] = {
-        {1, 1, {"Pos:", "Type:", "Code:", "Switches:", "Floor:", "Room:", "Bed:", "Pag:"},
-         {"1", "Fire", "40", "L1234", "3", "12", "7", "15"}, "(none)"},
+        // Beside floor, room and bed the switch notation has no room.
+        {1, 1, {"Pos:", "Type:", "Code:", "Floor:", "Room:", "Bed:", "Pag:"}, {"1", "Fire", "40", "3", "12", "7", "15"},
+         "(none)"},
         {0, 1, {"Pos:", "Type:", "Code:", "Switches:", "No:", "Pag:"}, {"1", "Fire", "40", "L1234", "A12b", "15"}, "    "},
         {0, 0, {"Pos:", "Type:", "Code:", "Switches:", "No:", "Pag:"}, {"1", "Fire", "40", "L1234", "3", "15"}, "(none)"},
     };
@@ -292,17 +293,18 @@ TEST_F(Report, ListColumnsFollowTheNumberingMode) {
             EXPECT_EQ(right[i].y, left[i].y);
             EXPECT_NEAR(right[i].x - left[i].x, right[0].x - left[0].x, 1e-9);
         }
-        if (c.numberingMode == 0) {
-            EXPECT_EQ(right[0].x - left[0].x, 85);
-        }
-        EXPECT_EQ(printed.TextAt(3, left[4].x, 48), c.unsetFloor);
+        EXPECT_EQ(right[0].x - left[0].x, 85);
+        const std::size_t place = left.size() - (c.numberingMode == 1 ? 4 : 2);  // the floor's or the number's
+        EXPECT_EQ(printed.TextAt(3, left[place].x, 48), c.unsetFloor);
         // The columns of the type, code and, for an eight-switch code only, its switch notation.
         EXPECT_EQ(printed.TextAt(3, 36, 48), "R27");
         EXPECT_EQ(printed.TextAt(3, 52, 48), "4095");
-        EXPECT_EQ(printed.TextAt(3, left[3].x, 48), "(none)");
         EXPECT_EQ(printed.TextAt(3, 36, 52), "???");
         EXPECT_EQ(printed.TextAt(3, 52, 52), "???");
-        EXPECT_EQ(printed.TextAt(3, left[3].x, 52), "(none)");
+        if (place == 4) {
+            EXPECT_EQ(printed.TextAt(3, left[3].x, 48), "(none)");
+            EXPECT_EQ(printed.TextAt(3, left[3].x, 52), "(none)");
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QXmlStreamReader>
@@ -44,9 +45,11 @@ struct CliResult {
     QString errors;
 };
 
-// Runs the wexcli at `program` and waits for it.
-inline CliResult RunProgram(const QString& program, const QStringList& args) {
+// Runs the wexcli at `program` and waits for it, in `environment` when one is given.
+inline CliResult RunProgram(const QString& program, const QStringList& args,
+                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess cli;
+    cli.setProcessEnvironment(environment);
     cli.start(program, args);
     if (!cli.waitForFinished(60'000)) return {};
     return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, QString::fromUtf8(cli.readAllStandardError())};

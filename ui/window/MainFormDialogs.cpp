@@ -35,7 +35,8 @@ bool TMainForm::Print(const report::Report& report, const QString& jobName, cons
 }
 
 void TMainForm::Preview(const report::Report& report, const QString& jobName) {
-    ShowReportPreview(this, report, jobName);
+    if (const std::string failed = ShowReportPreview(this, report, jobName); !failed.empty())
+        prompter_.Information(kProgramTitle, QString(kDiskErrorText) + ": " + QString::fromStdString(failed));
 }
 
 }  // namespace wex

@@ -9,7 +9,7 @@
 
 namespace wex {
 
-void ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName) {
+std::string ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName) {
     const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
     QPrinter printer(installed, QPrinter::HighResolution);
     if (installed.isNull()) {
@@ -20,9 +20,19 @@ void ShowReportPreview(QWidget* parent, const report::Report& report, const QStr
     printer.setCreator(QString::fromStdString(report.creator));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName("PrintPreview");
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&report](QPrinter* device) { report::PaintReport(*device, report.pages); });
+    std::string failed;
+    // Qt's engine would open the file itself, following any link and replacing what is no file.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* device) {
+        const QString file = device->outputFormat() == QPrinter::PdfFormat ? device->outputFileName() : QString();
+        if (file.isEmpty()) {
+            report::PaintReport(*device, report.pages);
+            return;
+        }
+        device->setOutputFileName(QString());
+        failed = report::WriteReportPdf(file.toStdString(), report);
+    });
     preview.exec();
+    return failed;
 }
 
 }  // namespace wex

@@ -1,7 +1,9 @@
 #pragma once
 // The report's pages as they will print, in Qt's print preview: on the default printer's paper, or
-// on A4 as the PDF has it where the system has no printer. Printing from the preview prints them.
+// on A4 as the PDF has it where the system has no printer. Printing from the preview prints them;
+// a PDF file chosen in its print dialog is written by the program's safe writer, as Export PDF does.
 #include <QString>
+#include <string>
 
 #include "report/Wexprint.h"
 
@@ -9,6 +11,7 @@ class QWidget;
 
 namespace wex {
 
-void ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName);
+// Empty, else why the PDF file chosen could not be written.
+std::string ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName);
 
 }  // namespace wex
