@@ -19,7 +19,7 @@ ManifestDPIAware true
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Wex"
 !define ENVIRONMENT_KEY "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
-; A longer PATH would come back cut from NSIS's strings: it is left as it is.
+; A longer PATH would not fit NSIS's strings: it is left as it is.
 !define /math LONGEST_PATH ${NSIS_MAX_STRLEN} - 2
 
 Name "Wex ${VERSION}"
@@ -98,9 +98,12 @@ SectionEnd
 !endif
 
 Section /o "Add the folder to the PATH (wexcli in any console)" SecPath
+  ; A value NSIS cannot read whole comes back empty, with the error flag: never written over.
+  ClearErrors
   ReadRegStr $0 HKLM "${ENVIRONMENT_KEY}" "Path"
   StrLen $1 "$0;$INSTDIR"
-  ${If} $1 > ${LONGEST_PATH}
+  ${If} ${Errors}
+  ${OrIf} $1 > ${LONGEST_PATH}
     MessageBox MB_ICONEXCLAMATION|MB_OK "The PATH is too long to be changed here: add $INSTDIR to it by hand." /SD IDOK
     Return
   ${EndIf}
@@ -191,9 +194,11 @@ FunctionEnd
 Section "Uninstall"
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "PathEntry"
   ${If} $0 != ""
+    ClearErrors
     ReadRegStr $1 HKLM "${ENVIRONMENT_KEY}" "Path"
     StrLen $2 $1
-    ${If} $2 > ${LONGEST_PATH}
+    ${If} ${Errors}
+    ${OrIf} $2 > ${LONGEST_PATH}
       MessageBox MB_ICONEXCLAMATION|MB_OK "The PATH is too long to be changed here: remove $0 from it by hand." /SD IDOK
     ${Else}
       Push $1
