@@ -114,7 +114,7 @@ endforeach()
 list(JOIN removals "\n" removals)
 file(WRITE ${STAGE}/uninstall.nsh "${removals}\n")
 
-execute_process(COMMAND ${MAKENSIS} -V2 -DVERSION=${VERSION} -DFILEVERSION=${FILEVERSION} -DSTAGE=${STAGE}
+execute_process(COMMAND ${MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DVERSION=${VERSION} -DFILEVERSION=${FILEVERSION} -DSTAGE=${STAGE}
                         -DICON=${SOURCE}/packaging/windows/wex.ico -DOUTFILE=${OUTFILE} ${here}/wex.nsi
                 RESULT_VARIABLE made)
 if(NOT made EQUAL 0)

@@ -46,7 +46,35 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer speaks the system's language where it is one of the program's.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "German"
+
+LangString NAME_SecCore ${LANG_ENGLISH} "Wex command-line tool (wexcli)"
+LangString NAME_SecCore ${LANG_FRENCH} "Outil en ligne de commande Wex (wexcli)"
+LangString NAME_SecCore ${LANG_GERMAN} "Wex-Kommandozeilenwerkzeug (wexcli)"
+LangString DESC_SecCore ${LANG_ENGLISH} "wexcli.exe, its manual, the examples, the licence and the notices."
+LangString DESC_SecCore ${LANG_FRENCH} "wexcli.exe, son manuel, les exemples, la licence et les mentions des logiciels inclus."
+LangString DESC_SecCore ${LANG_GERMAN} "wexcli.exe, sein Handbuch, die Beispiele, die Lizenz und die Hinweise zu enthaltener Software."
+LangString NAME_SecWindow ${LANG_ENGLISH} "Wex window, Start menu entry, .wex and .zlm files"
+LangString NAME_SecWindow ${LANG_FRENCH} "Fenêtre Wex, entrée du menu Démarrer, fichiers .wex et .zlm"
+LangString NAME_SecWindow ${LANG_GERMAN} "Wex-Fenster, Eintrag im Startmenü, .wex- und .zlm-Dateien"
+LangString DESC_SecWindow ${LANG_ENGLISH} "wex.exe with its libraries, its Start menu entry, and the .wex and .zlm files opening in it."
+LangString DESC_SecWindow ${LANG_FRENCH} "wex.exe avec ses bibliothèques, son entrée du menu Démarrer, et les fichiers .wex et .zlm qui s'y ouvrent."
+LangString DESC_SecWindow ${LANG_GERMAN} "wex.exe mit seinen Bibliotheken, seinem Eintrag im Startmenü und den .wex- und .zlm-Dateien, die sich darin öffnen."
+LangString NAME_SecPath ${LANG_ENGLISH} "Add the folder to the PATH (wexcli in any console)"
+LangString NAME_SecPath ${LANG_FRENCH} "Ajouter le dossier au PATH (wexcli dans toute console)"
+LangString NAME_SecPath ${LANG_GERMAN} "Den Ordner zum PATH hinzufügen (wexcli in jeder Konsole)"
+LangString DESC_SecPath ${LANG_ENGLISH} "Adds the installation folder to the system's PATH, so that any console finds wexcli."
+LangString DESC_SecPath ${LANG_FRENCH} "Ajoute le dossier d'installation au PATH du système, pour que toute console trouve wexcli."
+LangString DESC_SecPath ${LANG_GERMAN} "Fügt den Installationsordner zum PATH des Systems hinzu, damit jede Konsole wexcli findet."
+LangString PathTooLongToAdd ${LANG_ENGLISH} "The PATH is too long to be changed here: add $INSTDIR to it by hand."
+LangString PathTooLongToAdd ${LANG_FRENCH} "Le PATH est trop long pour être modifié ici : ajoutez-y $INSTDIR à la main."
+LangString PathTooLongToAdd ${LANG_GERMAN} "Der PATH ist zu lang, um hier geändert zu werden: fügen Sie $INSTDIR von Hand hinzu."
+LangString PathTooLongToRemove ${LANG_ENGLISH} "The PATH is too long to be changed here: remove $0 from it by hand."
+LangString PathTooLongToRemove ${LANG_FRENCH} "Le PATH est trop long pour être modifié ici : retirez-en $0 à la main."
+LangString PathTooLongToRemove ${LANG_GERMAN} "Der PATH ist zu lang, um hier geändert zu werden: entfernen Sie $0 von Hand daraus."
 
 ; EXT opens with the window as the type PROGID.
 !macro Associate EXT PROGID DESCRIPTION
@@ -69,7 +97,7 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
   DeleteRegKey HKLM "Software\Classes\${PROGID}"
 !macroend
 
-Section "Wex command-line tool (wexcli)" SecCore
+Section "$(NAME_SecCore)" SecCore
   SectionIn RO
   !include "${STAGE}\core.nsh"
   SetOutPath "$INSTDIR"
@@ -85,7 +113,7 @@ Section "Wex command-line tool (wexcli)" SecCore
 SectionEnd
 
 !if /FileExists "${STAGE}\window.nsh"
-Section "Wex window, Start menu entry, .wex and .zlm files" SecWindow
+Section "$(NAME_SecWindow)" SecWindow
   !include "${STAGE}\window.nsh"
   SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\Wex.lnk" "$INSTDIR\wex.exe" "" "$INSTDIR\wex.exe" 0 SW_SHOWNORMAL "" \
@@ -97,14 +125,14 @@ Section "Wex window, Start menu entry, .wex and .zlm files" SecWindow
 SectionEnd
 !endif
 
-Section /o "Add the folder to the PATH (wexcli in any console)" SecPath
+Section /o "$(NAME_SecPath)" SecPath
   ; A value NSIS cannot read whole comes back empty, with the error flag: never written over.
   ClearErrors
   ReadRegStr $0 HKLM "${ENVIRONMENT_KEY}" "Path"
   StrLen $1 "$0;$INSTDIR"
   ${If} ${Errors}
   ${OrIf} $1 > ${LONGEST_PATH}
-    MessageBox MB_ICONEXCLAMATION|MB_OK "The PATH is too long to be changed here: add $INSTDIR to it by hand." /SD IDOK
+    MessageBox MB_ICONEXCLAMATION|MB_OK "$(PathTooLongToAdd)" /SD IDOK
     Return
   ${EndIf}
   Push $0
@@ -124,9 +152,6 @@ Section /o "Add the folder to the PATH (wexcli in any console)" SecPath
   SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
 SectionEnd
 
-LangString DESC_SecCore ${LANG_ENGLISH} "wexcli.exe, its manual, the examples, the licence and the notices."
-LangString DESC_SecWindow ${LANG_ENGLISH} "wex.exe with its libraries, its Start menu entry, and the .wex and .zlm files opening in it."
-LangString DESC_SecPath ${LANG_ENGLISH} "Adds the installation folder to the system's PATH, so that any console finds wexcli."
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${SecCore} $(DESC_SecCore)
   !insertmacro MUI_DESCRIPTION_TEXT ${SecPath} $(DESC_SecPath)
@@ -199,7 +224,7 @@ Section "Uninstall"
     StrLen $2 $1
     ${If} ${Errors}
     ${OrIf} $2 > ${LONGEST_PATH}
-      MessageBox MB_ICONEXCLAMATION|MB_OK "The PATH is too long to be changed here: remove $0 from it by hand." /SD IDOK
+      MessageBox MB_ICONEXCLAMATION|MB_OK "$(PathTooLongToRemove)" /SD IDOK
     ${Else}
       Push $1
       Push $0
