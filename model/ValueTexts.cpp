@@ -19,6 +19,11 @@ std::string ControllerTypeText(int typeZL) {
     return "__";
 }
 
+std::string RelayUnitName(int unit) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+    return std::to_string(unit) + " (" + kLetters[unit - 1] + ")";
+}
+
 std::string NightWindowText(const TIOBuffer& image, int lang) {
     const lang::NightTexts& t = lang::Night(lang);
     return t.From + FormatTimeHMS(image.NightStart) + t.To + FormatTimeHMS(image.NightEnd);

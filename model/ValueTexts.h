@@ -18,6 +18,9 @@ CodeTexts TransmitterCodeTexts(std::int16_t idCode, int lang);
 // The controller type setting as the window shows it: "Zorvalink 3", "Zorvalink 4", "__" for any other.
 std::string ControllerTypeText(int typeZL);
 
+// Relay unit r (1..32) as the window and the report name it: its number and its letter, "1 (A)", "27 (a)".
+std::string RelayUnitName(int unit);
+
 // The night window as the night-time panel shows it: "from 18:00:00 to 06:00:00".
 std::string NightWindowText(const TIOBuffer& image, int lang);
 

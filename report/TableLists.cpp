@@ -180,7 +180,6 @@ void PrintListHeadings(PageWriter& page, const ListLayout& layout, int lang) {
 int ShownRelayUnits(int slaves) { return std::clamp(slaves, 16, kSlaveCount); }
 
 void PrintRelayUnits(PageWriter& page, const TIOBuffer& image, const ProgramSettings& settings) {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
     const lang::ReportTexts& t = lang::Report(settings.Lang);
     const int units = ShownRelayUnits(settings.Slaves);
     page.SetFont(kArial, 11);
@@ -191,7 +190,7 @@ void PrintRelayUnits(PageWriter& page, const TIOBuffer& image, const ProgramSett
     std::vector<std::string> names;
     double stateX = 36;
     for (int j = 1; j <= units; ++j) {
-        names.push_back(std::to_string(j) + " (" + kLetters[j - 1] + ")");
+        names.push_back(RelayUnitName(j));
         stateX = std::max(stateX, 28 + page.Width(names.back()) + kGap);
     }
     page.SetFont(kArial, 9);

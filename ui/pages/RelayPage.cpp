@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "lang/Wexlang.h"
+#include "model/ValueTexts.h"
 #include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
 
 namespace wex {
 namespace {
 
-constexpr char kUnitLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
 constexpr std::uint8_t kActive = 1;
 constexpr std::uint8_t kInactive = 3;
 constexpr std::uint8_t kEmptySlave = 255;
@@ -29,12 +29,11 @@ QString SlaveState(const Configuration& config, const ProgramSettings& settings,
     }
 }
 
-// Row r is labelled with its number and the unit's letter: 1 (A), 27 (a), 32 (f).
 TableGridModel* SlaveGridModel(const Configuration& config, const ProgramSettings& settings) {
     return new TableGridModel(
         {{[&settings] { return Text(lang::Main(settings.Lang).SlaveStatusHeader); },
           [&config, &settings](int row) { return SlaveState(config, settings, row); }, kStateWidth}},
-        [](int row) { return QString("%1 (%2)").arg(row).arg(QChar(kUnitLetters[row - 1])); });
+        [](int row) { return Text(RelayUnitName(row).c_str()); });
 }
 
 }  // namespace
