@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "files/Wexfile.h"
 #include "link/qt/WexTrace.h"
+#include "model/TransmitterFind.h"
+#include "ui/pages/FindBar.h"
+#include "ui/pages/TransmittersPage.h"
 #include "ui/window/Wexmain.h"
 
 namespace {
@@ -76,6 +80,30 @@ void DisplayConfigurationAndRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(DisplayConfigurationAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// F3 on the transmitter page of a full table: the 500 entries looked through, the next of the 50
+// matches selected and scrolled to, the window painted, as the user sees it.
+void FindNextOver500Transmitters(benchmark::State& state) {
+    Window window;
+    FillTransmitters(window.form.Model().image);
+    window.form.DisplayConfiguration();
+    FindBar& find = *window.form.TransmittersSheet()->Find;
+    find.FindEdit->setText("7");  // room 7, 17, ... and the group of bed 7: 50 entries
+    for (auto _ : state) {
+        find.FindNext();
+        window.form.repaint();
+    }
+}
+BENCHMARK(FindNextOver500Transmitters)->Unit(benchmark::kMicrosecond);
+
+// The look-up alone, every column.
+void FindTransmittersOf500(benchmark::State& state) {
+    TIOBuffer image;
+    image.ResetImage(3);
+    FillTransmitters(image);
+    for (auto _ : state) benchmark::DoNotOptimize(FindTransmitters(image, "7", FindColumn::Any, kTransmitterCount));
+}
+BENCHMARK(FindTransmittersOf500)->Unit(benchmark::kMicrosecond);
 
 // File > Open of a file with 500 transmitters, up to the window painted with the new table.
 void OpenFileOf500Transmitters(benchmark::State& state) {

@@ -14,6 +14,7 @@
 
 #include "lang/Wexlang.h"
 #include "lang/WexlangBackup.h"
+#include "lang/WexlangNames.h"
 #include "model/IOBuffer.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/Named.h"
@@ -99,7 +100,16 @@ TCfgForm::TCfgForm(QWidget* parent, ProgramSettings& settings)
     connect(AbanButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* lines = new QVBoxLayout(GroupUtilisa);
-    for (QLineEdit* edit : {Utilisat1, Utilisat2, Utilisat3}) lines->addWidget(edit);
+    const lang::AccessibleTexts& names = lang::Accessible(settings.Lang);
+    for (int number = 1; QLineEdit* edit : {Utilisat1, Utilisat2, Utilisat3}) {
+        lines->addWidget(edit);
+        // The group's title is all the three fields show: each is named by its line.
+        edit->setAccessibleName(QString::fromUtf8(names.HeaderLine).arg(number++));
+        edit->setAccessibleDescription(QString::fromUtf8(names.HeaderLineHelp));
+    }
+    // The items keep the blank they start with; the name is the label's.
+    ZLTypeComboBox->setAccessibleName(QString::fromUtf8(t.TypeN).remove(':').trimmed());
+    NbrTxCombo->setAccessibleName(QString::fromUtf8(t.NbrOfTxLabel).remove('&').remove(':').trimmed());
     auto* languages = new QVBoxLayout(GroupLang);
     for (QRadioButton* button : {FRLang, DELang, ENLang}) languages->addWidget(button);
     auto* others = new QGridLayout(GroupAutre);
@@ -126,6 +136,10 @@ TCfgForm::TCfgForm(QWidget* parent, ProgramSettings& settings)
 QRadioButton* TCfgForm::LangButton(const char* name, const char* caption, int lang) {
     auto* button = Named<QRadioButton>(name, QString::fromUtf8(caption), GroupLang);
     connect(button, &QRadioButton::clicked, this, [this, lang] { lang_ = lang; });
+    // Tab enters the group at the chosen language, the arrow keys move the choice within it.
+    button->setFocusPolicy(Qt::ClickFocus);
+    connect(button, &QRadioButton::toggled, button,
+            [button](bool checked) { button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
     return button;
 }
 

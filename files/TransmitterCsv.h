@@ -45,6 +45,7 @@ enum class CsvReason {
     CodeOfAckTransmitter,  // value: the acknowledgement transmitter that has it
     SpreadsheetNumber,     // a number in a spreadsheet's notation, "1.00E+03"
     SpreadsheetNumberOf,   // text: the entry's number, which a spreadsheet turned into this value
+    NoEmptyEntry,          // pasted rows: a row without a number finds no empty entry left
 };
 
 struct CsvProblem {
@@ -66,6 +67,7 @@ struct CsvImport {
     int moreProblems = 0;              // how many more were found
     std::vector<std::string> columns;  // the header's names, as the file has them
     TransmitterTable table{};          // the new table, when there are no problems
+    std::vector<int> entries;          // pasted rows: the entries they write, in table order
 
     bool Ok() const { return problems.empty(); }
 };
@@ -78,10 +80,22 @@ std::string TransmittersToCsv(const TIOBuffer& image);
 // image's acknowledgement transmitters.
 CsvImport TransmittersFromCsv(std::string_view csv, const TIOBuffer& image, int txs);
 
+// Rows copied from a spreadsheet or from a Wex window, read as the import reads a file (tabs also
+// separate the fields, and the Number column may be left out) into the table of `image`: a row
+// with a number writes that entry; the rows without one write entry `firstRow`, then the empty
+// entries after it. Every entry no row names keeps what it holds, and a code must not clash with
+// any entry of the resulting table.
+CsvImport TransmittersFromPaste(std::string_view text, const TIOBuffer& image, int txs, int firstRow);
+
+// The used entries among `entries` (1-based, in table order) as the export writes them, with its
+// header, fields separated by `separator` (',' or '\t'), without the byte-order mark: the rows a
+// copy puts on the clipboard.
+std::string TransmittersToText(const TIOBuffer& image, const std::vector<int>& entries, char separator);
+
 // The problems as lines of text, "Line 3, column 4 (Floor): value 0 to 254 or empty expected",
-// after a first line saying that nothing was imported. A column is named as the file's header
-// names it.
-std::string CsvProblemsText(const CsvImport& import, int lang);
+// after a first line saying that nothing was imported (or `heading`, when given). A column is
+// named as the file's header names it.
+std::string CsvProblemsText(const CsvImport& import, int lang, const char* heading = nullptr);
 
 // Writes the CSV of `image` to `path`, replacing it safely; empty on success, else the reason.
 std::string WriteTransmitterCsv(const std::string& path, const TIOBuffer& image);

@@ -4,6 +4,7 @@
 #include "files/TransmitterCsv.h"
 #include "lang/WexlangCsv.h"
 #include "lang/WexlangFill.h"
+#include "lang/WexlangTable.h"
 #include "model/SafeRead.h"
 #include "model/SafeWrite.h"
 
@@ -13,7 +14,7 @@ namespace {
 // 500 rows take some 30 kB; anything far larger is no transmitter list.
 constexpr std::streamsize kMaxCsvSize = 4 << 20;
 
-const char* ReasonText(const lang::CsvTexts& t, CsvReason reason) {
+const char* ReasonText(const lang::CsvTexts& t, CsvReason reason, int lang) {
     switch (reason) {
     case CsvReason::NotText: return t.NotText;
     case CsvReason::Utf16: return t.Utf16;
@@ -39,6 +40,7 @@ const char* ReasonText(const lang::CsvTexts& t, CsvReason reason) {
     case CsvReason::CodeOfAckTransmitter: return t.CodeOfAckTransmitter;
     case CsvReason::SpreadsheetNumber: return t.SpreadsheetNumber;
     case CsvReason::SpreadsheetNumberOf: return t.SpreadsheetNumberOf;
+    case CsvReason::NoEmptyEntry: return lang::Table(lang).NoEmptyEntry;
     }
     return "";
 }
@@ -49,8 +51,9 @@ std::string ColumnName(const CsvImport& import, int column) {
     return column >= 1 && at < import.columns.size() ? import.columns[at] : "-";
 }
 
-std::string ProblemText(const lang::CsvTexts& t, const CsvImport& import, const CsvProblem& p) {
-    const std::string reason = lang::Filled(ReasonText(t, p.reason), {std::to_string(p.value), p.text});
+std::string ProblemText(int lang, const CsvImport& import, const CsvProblem& p) {
+    const lang::CsvTexts& t = lang::Csv(lang);
+    const std::string reason = lang::Filled(ReasonText(t, p.reason, lang), {std::to_string(p.value), p.text});
     if (p.line == 0) return reason;
     if (p.column == 0) return lang::Filled(t.LocationLine, {std::to_string(p.line), reason});
     return lang::Filled(t.Location, {std::to_string(p.line), std::to_string(p.column), ColumnName(import, p.column), reason});
@@ -58,10 +61,10 @@ std::string ProblemText(const lang::CsvTexts& t, const CsvImport& import, const 
 
 }  // namespace
 
-std::string CsvProblemsText(const CsvImport& import, int lang) {
+std::string CsvProblemsText(const CsvImport& import, int lang, const char* heading) {
     const lang::CsvTexts& t = lang::Csv(lang);
-    std::string text = t.NotImported;
-    for (const CsvProblem& p : import.problems) text += "\n" + ProblemText(t, import, p);
+    std::string text = heading ? heading : t.NotImported;
+    for (const CsvProblem& p : import.problems) text += "\n" + ProblemText(lang, import, p);
     if (import.moreProblems) text += "\n" + lang::Filled(t.MoreProblems, {std::to_string(import.moreProblems)});
     return text;
 }

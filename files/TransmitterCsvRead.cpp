@@ -33,8 +33,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 // Files a spreadsheet or an editor saved in a form this reader does not take, told as such
-// rather than as a wrong first line.
-std::optional<CsvReason> FileFormProblem(std::string_view csv) {
+// rather than as a wrong first line. Rows on the clipboard are separated by tabs.
+std::optional<CsvReason> FileFormProblem(std::string_view csv, bool tabs) {
     if (csv.starts_with("\xFF\xFE") || csv.starts_with("\xFE\xFF") ||
         (csv.size() >= 2 && (csv[0] == '\0') != (csv[1] == '\0')))
         return CsvReason::Utf16;
@@ -42,7 +42,7 @@ std::optional<CsvReason> FileFormProblem(std::string_view csv) {
     if (csv.starts_with(kBomAsText) || (csv.starts_with('"') && csv.substr(1).starts_with(kBomAsText)))
         return CsvReason::BomAsText;
     const std::string_view first = csv.substr(0, csv.find('\n'));
-    if (first.find('\t') != std::string_view::npos && first.find_first_of(",;") == std::string_view::npos)
+    if (!tabs && first.find('\t') != std::string_view::npos && first.find_first_of(",;") == std::string_view::npos)
         return CsvReason::TabSeparated;
     if (csv.find('\n') == std::string_view::npos) {
         const auto cr = csv.find('\r');
@@ -51,8 +51,9 @@ std::optional<CsvReason> FileFormProblem(std::string_view csv) {
     return std::nullopt;
 }
 
-// Spreadsheets in French and German locales separate fields by semicolons.
-char SeparatorOf(std::string_view header) {
+// Spreadsheets in French and German locales separate fields by semicolons; their clipboard, by tabs.
+char SeparatorOf(std::string_view header, bool tabs) {
+    if (tabs && header.find('\t') != std::string_view::npos) return '\t';
     return header.find(';') != std::string_view::npos && header.find(',') == std::string_view::npos ? ';' : ',';
 }
 
@@ -101,29 +102,36 @@ void ReadLines(const std::vector<std::string_view>& lines, CsvRows& rows) {
     }
 }
 
-}  // namespace
-
-CsvImport TransmittersFromCsv(std::string_view csv, const TIOBuffer& image, int txs) {
-    CsvRows rows(image, txs);
-    if (const auto form = FileFormProblem(csv)) {
-        rows.Refuse({0, 0, *form});
-        return rows.Result();
-    }
+// The text read into `rows`; `tabs` for rows from the clipboard.
+void ReadText(std::string_view csv, CsvRows& rows, bool tabs) {
+    if (const auto form = FileFormProblem(csv, tabs)) return rows.Refuse({0, 0, *form});
     if (const auto zero = csv.find('\0'); zero != std::string_view::npos) {
         const auto line = std::count(csv.begin(), csv.begin() + static_cast<std::ptrdiff_t>(zero), '\n') + 1;
-        rows.Refuse({static_cast<int>(line), 0, CsvReason::NotText});
-        return rows.Result();
+        return rows.Refuse({static_cast<int>(line), 0, CsvReason::NotText});
     }
     if (csv.starts_with(kBom)) csv.remove_prefix(kBom.size());
     const std::string text = IsUtf8(csv) ? std::string(csv) : Cp1252ToUtf8(csv);
     const auto lines = Lines(text);
-    if (lines.empty()) {
-        rows.Refuse({1, 0, CsvReason::Header});
-    } else if (SeparatorOf(lines[0]) == ';') {
-        ReadLines<';'>(lines, rows);
-    } else {
-        ReadLines<','>(lines, rows);
+    if (lines.empty()) return rows.Refuse({1, 0, CsvReason::Header});
+    switch (SeparatorOf(lines[0], tabs)) {
+    case ';': return ReadLines<';'>(lines, rows);
+    case '\t': return ReadLines<'\t'>(lines, rows);
+    default: return ReadLines<','>(lines, rows);
     }
+}
+
+}  // namespace
+
+CsvImport TransmittersFromCsv(std::string_view csv, const TIOBuffer& image, int txs) {
+    CsvRows rows(image, txs);
+    ReadText(csv, rows, false);
+    return rows.Result();
+}
+
+CsvImport TransmittersFromPaste(std::string_view text, const TIOBuffer& image, int txs, int firstRow) {
+    CsvRows rows(image, txs, firstRow);
+    ReadText(text, rows, true);
+    if (rows.Ok()) rows.Finish();
     return rows.Result();
 }
 

@@ -18,6 +18,7 @@
 #include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
 #include "model/RadioCode.h"
+#include "model/TransmitterBulkChange.h"
 #include "model/TransmitterRules.h"
 
 namespace wex {
@@ -69,18 +70,15 @@ std::optional<std::string> ExtNumberAsText(const std::string& text) {
     return bytes.size() == kExtNumberLength ? bytes : StoredExtNumber(bytes);
 }
 
-// The grid's Delete: code and fields cleared, the external number kept.
-void EmptyAsDelete(TransmitterRecord& t) {
-    t.IDCode = kEmptyCode;
-    t.Floor = t.Room = t.PagerBed = kNotSet;
-}
-
 // One row being checked: its problems go to the rows' list.
 class RowCheck {
 public:
-    RowCheck(CsvRows& rows, int line, const CsvFields& fields, const std::array<std::size_t, kCsvColumns>& position)
+    // A column the header does not name (only the number of a pasted row may be missing) reads empty.
+    RowCheck(CsvRows& rows, int line, const CsvFields& fields, const std::array<std::size_t, kCsvColumns>& position,
+             const std::array<bool, kCsvColumns>& seen)
         : rows_(rows), line_(line), position_(position) {
         for (std::size_t c = 0; c < kCsvColumns; ++c) {
+            if (!seen[c]) continue;
             const std::string& field = fields[position[c]];
             const auto text = FromTextForm(field);
             values_[c] = text.value_or(field);
@@ -216,19 +214,22 @@ void LocationOfRow(RowCheck& row, TransmitterRecord& t) {
     if (bed != kNotSet || group != kNotSet) t.PagerBed = PackPagerBed(bed == kNotSet ? 0 : bed, group == kNotSet ? 0 : group);
 }
 
-// A code typed anew must be free; a code the entry kept may go on sharing it with the entries and
-// acknowledgement transmitters it shared it with in the configuration.
-bool CodeFree(RowCheck& row, const RowCode& c, int number, const TIOBuffer& scratch, const TIOBuffer& image) {
-    if (!c.type) return true;  // a code of no type is no code any other can have
-    const int duplicate = FindDuplicateCode(scratch, c.code, number, c.type);
-    if (duplicate == 0) return true;
+// Who has the code of entry `number` already in `table`, when that is not allowed; 0 when free.
+// A code typed anew must be free; a code the entry kept (`ownCode`) may go on sharing it with the
+// entries and acknowledgement transmitters it shared it with in the configuration.
+int CodeClash(std::optional<int> type, int code, bool kept, std::int16_t ownCode, int number, const TIOBuffer& table,
+              const TIOBuffer& image) {
+    if (!type) return 0;  // a code of no type is no code any other can have
+    const int duplicate = FindDuplicateCode(table, code, number, type);
+    if (duplicate == 0) return 0;
     const bool ack = duplicate > kTransmitterCount;
-    if (c.kept && (ack || image.Transmitter(duplicate).IDCode == row.Owner()->IDCode)) return true;
-    if (ack)
-        row.Refuse(kCode, CsvReason::CodeOfAckTransmitter, duplicate - kTransmitterCount);
-    else
-        row.Refuse(kCode, CsvReason::CodeOfTransmitter, duplicate);
-    return false;
+    if (kept && (ack || image.Transmitter(duplicate).IDCode == ownCode)) return 0;
+    return duplicate;
+}
+
+CsvProblem ClashProblem(int line, int column, int duplicate) {
+    if (duplicate > kTransmitterCount) return {line, column, CsvReason::CodeOfAckTransmitter, duplicate - kTransmitterCount};
+    return {line, column, CsvReason::CodeOfTransmitter, duplicate};
 }
 
 }  // namespace
@@ -239,16 +240,19 @@ const std::array<const char*, kCsvColumns>& CsvColumnNames() {
     return names;
 }
 
-CsvRows::CsvRows(const TIOBuffer& image, int txs)
-    : image_(image), scratch_(image), txs_(std::clamp(txs, 1, kTransmitterCount)) {
+CsvRows::CsvRows(const TIOBuffer& image, int txs, std::optional<int> pasteAt)
+    : image_(image), scratch_(image), txs_(std::clamp(txs, 1, kTransmitterCount)), pasteAt_(pasteAt),
+      firstPasted_(pasteAt.value_or(0)) {
+    if (pasteAt_) return;
     for (TransmitterRecord& t : scratch_.Transmitters) {
-        if (t.Used()) EmptyAsDelete(t);
+        if (t.Used()) DeleteEntry(t);
     }
 }
 
 bool CsvRows::Header(const CsvFields& names) {
     const auto& columns = CsvColumnNames();
-    std::array<bool, kCsvColumns> seen{};
+    std::array<bool, kCsvColumns>& seen = seen_;
+    seen.fill(false);
     result_.columns.clear();
     for (std::size_t at = 0; at < names.size(); ++at) {
         result_.columns.emplace_back(Trimmed(names[at]));
@@ -264,7 +268,8 @@ bool CsvRows::Header(const CsvFields& names) {
         return false;
     }
     for (std::size_t c = 0; c < kCsvColumns; ++c) {
-        if (!seen[c]) Refuse({1, 0, CsvReason::ColumnMissing, 0, columns[c]});
+        const bool optional = pasteAt_ && c == kNumber;  // pasted rows may go to the selected entries
+        if (!seen[c] && !optional) Refuse({1, 0, CsvReason::ColumnMissing, 0, columns[c]});
     }
     return Ok();
 }
@@ -278,13 +283,23 @@ void CsvRows::Row(int line, const CsvFields& fields) {
         const int found = static_cast<int>(fields.size()), expected = static_cast<int>(result_.columns.size());
         return Refuse({line, std::min(found, expected) + 1, CsvReason::FieldCount, found, std::to_string(expected)});
     }
-    RowCheck row(*this, line, fields, position_);
-    const auto number = Decimal(row.Text(kNumber));
-    if (!number || *number < 1 || *number > txs_) {
-        row.Refuse(kNumber, CsvReason::NumberRange, txs_);
-    } else if (const int first = lineOf_[static_cast<std::size_t>(*number)]) {
-        row.Refuse(kNumber, CsvReason::NumberTwice, first);
+    RowCheck row(*this, line, fields, position_, seen_);
+    std::optional<int> number;
+    if (pasteAt_ && row.Empty(kNumber)) {
+        number = NextPasteEntry();
+        if (!number) {
+            row.ok = false;
+            Refuse({line, 0, CsvReason::NoEmptyEntry});
+        }
     } else {
+        number = Decimal(row.Text(kNumber));
+        if (!number || *number < 1 || *number > txs_) {
+            row.Refuse(kNumber, CsvReason::NumberRange, txs_);
+        } else if (const int first = lineOf_[static_cast<std::size_t>(*number)]) {
+            row.Refuse(kNumber, CsvReason::NumberTwice, first);
+        }
+    }
+    if (number && row.ok) {
         lineOf_[static_cast<std::size_t>(*number)] = line;
         if (image_.Transmitter(*number).Used()) row.Owner(image_.Transmitter(*number), *number);
     }
@@ -292,9 +307,16 @@ void CsvRows::Row(int line, const CsvFields& fields) {
     TransmitterRecord t;
     LocationOfRow(row, t);
     const auto ext = ExtNumberOfRow(row);
-    if (!row.ok || !number || !code.Valid() || !CodeFree(row, code, *number, scratch_, image_)) return;
-
+    if (!row.ok || !number || !code.Valid()) return;
     const TransmitterRecord* own = row.Owner();
+    const std::int16_t ownCode = own ? own->IDCode : kEmptyCode;
+    if (pasteAt_) {
+        pasted_.push_back({line, *number, code.type, code.code, code.kept});
+    } else if (const int clash = CodeClash(code.type, code.code, code.kept, ownCode, *number, scratch_, image_)) {
+        const CsvProblem problem = ClashProblem(line, 0, clash);
+        return row.Refuse(kCode, problem.reason, problem.value);
+    }
+
     t.IDCode = code.kept ? own->IDCode : EncodeIDCode(*code.type, code.code);
     if (row.Kept({kExtNumber})) {
         t.ExtNumber = own->ExtNumber;  // its length byte and filler too
@@ -310,6 +332,31 @@ void CsvRows::Refuse(const CsvProblem& problem) {
         result_.problems.push_back(problem);
     else
         ++result_.moreProblems;
+}
+
+// The first row without a number writes the entry it was pasted at, used or not; each further
+// one the next empty entry that no row names.
+std::optional<int> CsvRows::NextPasteEntry() {
+    for (; *pasteAt_ >= 1 && *pasteAt_ <= txs_; ++*pasteAt_) {
+        const int k = *pasteAt_;
+        if (!lineOf_[static_cast<std::size_t>(k)] && (k == firstPasted_ || !image_.Transmitter(k).Used())) {
+            ++*pasteAt_;
+            return k;
+        }
+    }
+    return std::nullopt;
+}
+
+// A pasted code is checked against the table as the paste leaves it, whatever order the rows
+// came in: a row may take the code of an entry that a later row changes.
+void CsvRows::Finish() {
+    for (const Pasted& p : pasted_) {
+        const std::int16_t ownCode = image_.Transmitter(p.number).IDCode;
+        if (const int clash = CodeClash(p.type, p.code, p.kept, ownCode, p.number, scratch_, image_))
+            Refuse(ClashProblem(p.line, static_cast<int>(position_[kCode]) + 1, clash));
+        result_.entries.push_back(p.number);
+    }
+    std::sort(result_.entries.begin(), result_.entries.end());
 }
 
 CsvImport CsvRows::Result() const {

@@ -7,12 +7,12 @@ namespace {
 constexpr MainTexts kMain[4] = {
     {
         .PageGeneral = " &Général ",
-        .PageAdvanced = " Paramètres &avancés ",
-        .PagePagerSettings = " &Paramètres Pager ",
+        .PageAdvanced = " Paramètres a&vancés ",
+        .PagePagerSettings = " Paramètres Page&r ",
         .PageTransmitters = " &Emetteurs ",
         .PageRelayUnits = " &Unité relais ",
-        .PageAckTransmitters = " &Emetteurs d'acquit. ",
-        .PageStatistics = " St&atistiques ",
+        .PageAckTransmitters = " Emetteurs d'ac&quit. ",
+        .PageStatistics = " Stat&istiques ",
         .SlaveStatusHeader = "Etat:",
         .SlaveActive = "Actif",
         .SlaveInactive = "Inactif",
@@ -77,7 +77,7 @@ constexpr MainTexts kMain[4] = {
         .TotalLabel = "Total:",
         .SlLabel = "Unité relais:",
         .PreLabel = "Nombres:",
-        .NoteButton = "&Projet   ",
+        .NoteButton = "Pr&ojet   ",
 
         .ZLTypeMismatch = "Le type de Zorvalink connecté n'est pas compatible avec celui selectionné dans la "
                           "configuration.",
@@ -143,11 +143,11 @@ constexpr MainTexts kMain[4] = {
     {
         .PageGeneral = " &Allgemein ",
         .PageAdvanced = " &Erweitert ",
-        .PagePagerSettings = " &Pager Einstellungen ",
+        .PagePagerSettings = " Pa&ger Einstellungen ",
         .PageTransmitters = " &Sender ",
         .PageRelayUnits = " &Relay Units ",
         .PageAckTransmitters = " &Fernquittierung ",
-        .PageStatistics = " Statisti&k ",
+        .PageStatistics = " S&tatistik ",
         .SlaveStatusHeader = "Zustand:",
         .SlaveActive = "Aktiv",
         .SlaveInactive = "Inaktiv",
@@ -212,7 +212,7 @@ constexpr MainTexts kMain[4] = {
         .TotalLabel = "Total:",
         .SlLabel = "Relay Units:",
         .PreLabel = "Anzahl:",
-        .NoteButton = "&Projekt   ",
+        .NoteButton = "Pr&ojekt   ",
 
         .ZLTypeMismatch = "Der Typ des verbundenen Zorvalinkgerätes ist nicht mit dem in der Konfiguration "
                           "ausgewählten Typ kompatibel.",
@@ -280,11 +280,11 @@ constexpr MainTexts kMain[4] = {
     {
         .PageGeneral = " &General ",
         .PageAdvanced = " &Advanced ",
-        .PagePagerSettings = " &Pager Settings ",
+        .PagePagerSettings = " Page&r Settings ",
         .PageTransmitters = " &Transmitters ",
         .PageRelayUnits = " Relay &Units ",
-        .PageAckTransmitters = " A&ck Transmitters ",
-        .PageStatistics = " St&atistics ",
+        .PageAckTransmitters = " Ac&k Transmitters ",
+        .PageStatistics = " &Statistics ",
         .SlaveStatusHeader = "Status:",
         .SlaveActive = "Active",
         .SlaveInactive = "Non active",
@@ -349,7 +349,7 @@ constexpr MainTexts kMain[4] = {
         .TotalLabel = "Total:",
         .SlLabel = "Relay Units:",
         .PreLabel = "Number:",
-        .NoteButton = "&Project   ",
+        .NoteButton = "Pr&oject   ",
 
         .ZLTypeMismatch = "The connected Zorvalink type is not compatible with the one selected in the configuration.",
         .BeepCodeDisabled = "Disabled",

@@ -36,6 +36,8 @@ int ImportCsvCommand(const Args& args);
 int CheckBackupPath(const std::string& backup, const std::string& input);
 // PrintCommand.cpp
 int PrintCommand(const Args& args);
+// FindCommand.cpp
+int FindCommand(const Args& args);
 
 // Prints why the file failed; gives kExitFileError.
 int FileError(const std::string& path, const std::string& message);

@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"diff", "diff A B", DiffCommand},
     {"export-csv", "export-csv FILE OUT.csv", ExportCsvCommand},
     {"import-csv", "import-csv FILE IN.csv OUT", ImportCsvCommand},
+    {"find", "find FILE QUERY [--column Code|Floor|Room|Bed|PagingGroup|ExtNumber]", FindCommand},
     {"read", "read --port DEV --type 3|4 [--txs 300|500] OUT", ReadCommand},
     {"program", "program --port DEV --type 3|4 [--txs 300|500] [--slaves 16|32] [--backup FILE] [--verify] IN",
      ProgramCommand},

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -18,6 +19,8 @@
 #include "ui/window/Wexmain.h"
 
 namespace {
+
+constexpr double kProgramPointSize = 9;
 
 constexpr const char* kUsage = R"(usage: wex [FILE]
        wex --help | --version
@@ -77,8 +80,11 @@ int main(int argc, char** argv) {
 
     // The program's title is the main window's caption and the title of its message boxes. It is
     // not made Qt's application display name, which Qt would append to every dialog's caption.
-    // The windows have fixed sizes; a compact font keeps every caption and all seven tabs in view.
-    QApplication::setFont(QFont("Arial", 9));
+    // A compact font, at the desktop's size where that is larger: the windows keep their sizes
+    // and grow to their texts when these need more.
+    QFont font("Arial");
+    font.setPointSizeF(std::max(kProgramPointSize, QApplication::font().pointSizeF()));
+    QApplication::setFont(font);
     wex::QtPrompter prompter;
     wex::TTrace trace;
     // The serial link opens its port with the window; a failure it shows waits for the prompter.

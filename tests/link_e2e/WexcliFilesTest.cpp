@@ -78,6 +78,40 @@ TEST_F(WexcliFiles, ImportRefusesABadFileAndWritesNothing) {
     EXPECT_FALSE(QFile::exists(File("out.wex")));
 }
 
+// The entries the window's find field would select, printed as the CSV export writes them.
+TEST_F(WexcliFiles, FindPrintsTheMatchingEntriesAsCsvRows) {
+    TIOBuffer image = VariedImage(Numbering::FloorRoom);
+    for (int k = 1; k <= kTransmitterCount; ++k) image.Transmitter(k).Clear();
+    image.Transmitter(3) = {5, 1, 12, 23, {}};
+    image.Transmitter(8) = {12, 2, 5, 121, {}};
+    image.Transmitter(3).ExtNumber.Assign("0012");
+    image.Transmitter(8).ExtNumber.Assign("0008");
+    const QString file = Saved("site.wex", image);
+    const std::string header = "Number,Type,Code,CodeText,Floor,Room,Bed,PagingGroup,ExtNumber\r\n";
+    const std::string three = "3,K52/K54,5,H1L2,1,12,3,2,\"=\"\"0012\"\"\"\r\n";
+    const std::string eight = "8,K52/K54,12,L23,2,5,1,12,\"=\"\"0008\"\"\"\r\n";
+
+    const struct {
+        QStringList args;
+        int code;
+        std::string output;
+    } cases[] = {
+        {{"find", file, "12"}, 0, header + three + eight},
+        {{"find", file, "12", "--column", "Room"}, 0, header + three},
+        {{"find", file, "l2h1"}, 0, header + three},
+        {{"find", file, "99"}, 0, header},
+        {{"find", file, "12", "--column", "Nowhere"}, 2, ""},
+        {{"find", file}, 2, ""},
+        {{"find", File("missing.wex"), "12"}, 3, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliResult result = RunWexcli(c.args);
+        EXPECT_EQ(result.code, c.code) << result.errors;
+        EXPECT_EQ(result.output, c.output);
+    }
+}
+
 // After "--" a file may start with "--"; before it such a name is an option, and unknown.
 TEST_F(WexcliFiles, DoubleDashEndsTheOptions) {
     Saved("--odd.wex", VariedImage(Numbering::FloorRoom));
@@ -91,6 +125,7 @@ TEST_F(WexcliFiles, DoubleDashEndsTheOptions) {
         {{"import-csv", "--odd.wex", "--", "--odd.csv", "--imported.wex"}, 0},
         {{"print", "--pdf", "odd.pdf", "--", "--odd.wex"}, 0},
         {{"print", "--odd.wex", "--pdf", "odd.pdf"}, 2},
+        {{"find", "--column", "Room", "--", "--odd.wex", "--12"}, 0},
         {{"read", "--port", "/dev/no-such-port", "--type", "4", "--", "--read.wex"}, 1},  // a usage it takes
         {{"read", "--port", "/dev/no-such-port", "--type", "4", "--read.wex"}, 2},
     };
@@ -108,7 +143,7 @@ TEST_F(WexcliFiles, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.errors, "");
     for (const char* command : {"dump", "convert", "diff", "export-csv", "import-csv", "read", "program", "verify",
-                                "set-clock", "print"})
+                                "set-clock", "print", "find"})
         EXPECT_THAT(help.output, testing::HasSubstr(std::string("  wexcli ") + command + " ")) << command;
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.errors, "");

@@ -70,7 +70,7 @@ TEST_F(PortLockTest, ALockTakenNamesThisProcessAndGoesWhenReleased) {
 
 struct HeldCase {
     const char* name;
-    bool running;    // the process the lock names still runs
+    bool running;    // the process the lock names still runs: the first of them all
     bool native;     // another program holds the lock file itself locked
     bool taken;
 };
@@ -83,7 +83,7 @@ TEST_F(PortLockTest, ALockOfAnotherProgramIsHonouredWhileItRuns) {
     };
     for (const HeldCase& c : cases) {
         const std::string path = Path("LCK..ttyS0");
-        std::ofstream(path) << (c.running ? getppid() : EndedProcess()) << "\nminicom\nhost\n";
+        std::ofstream(path) << (c.running ? 1L : EndedProcess()) << "\nminicom\nhost\n";
         PortLock other({folder_});
         std::string unused;
         if (c.native) {
@@ -96,7 +96,7 @@ TEST_F(PortLockTest, ALockOfAnotherProgramIsHonouredWhileItRuns) {
         std::string holder;
         EXPECT_EQ(lock.Take("/dev/ttyS0", holder), c.taken) << c.name;
         if (c.running) {
-            EXPECT_NE(holder.find("(PID " + std::to_string(getppid()) + ")"), std::string::npos) << holder;
+            EXPECT_NE(holder.find("(PID 1)"), std::string::npos) << holder;
         }
         if (c.taken) {
             const std::string contents = Contents(path);

@@ -18,6 +18,7 @@ class EveryGrid : public MainFormTest, public ::testing::WithParamInterface<Grid
 
 TEST_P(EveryGrid, StartsWithItsColumnWidths) {
     const GridCase& c = GetParam();
+    const ProgramFont font;
     Start();
     const auto* grid = Control<TableGrid>(c.grid);
     EXPECT_EQ(grid->verticalHeader()->width(), c.numberWidth);

@@ -138,6 +138,19 @@ private:
     }
 };
 
+// The program's own font for the life of a test: the sizes the window keeps are those it has in
+// that font; a larger font makes it grow.
+class ProgramFont {
+public:
+    ProgramFont() { QApplication::setFont(QFont("Arial", 9)); }
+    ~ProgramFont() { QApplication::setFont(previous_); }
+    ProgramFont(const ProgramFont&) = delete;
+    ProgramFont& operator=(const ProgramFont&) = delete;
+
+private:
+    QFont previous_ = QApplication::font();
+};
+
 class MainFormTest : public ::testing::Test {
 protected:
     MainFormTest() {

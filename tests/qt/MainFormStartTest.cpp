@@ -29,6 +29,7 @@ TEST_F(MainFormTest, SavedColumnWidthsOutsideTheirRangeStartAt30) {
 }
 
 TEST_F(MainFormTest, StartsWithAFreshConfigurationInAFixedWindow) {
+    const ProgramFont font;
     Start();
     EXPECT_EQ(form->windowTitle(), "Wex Zorvalink Programming Software");
     EXPECT_FALSE(form->Model().IsModified());
@@ -122,11 +123,11 @@ TEST_P(MainFormLanguageTest, LanguageSwitchRecaptionsTheWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, MainFormLanguageTest,
     ::testing::Values(
-        Captions{0, "&Fichier", "&Lire Zorvalink", " &Général ", " St&atistiques ", "Type de Zorvalink :",
+        Captions{0, "&Fichier", "&Lire Zorvalink", " &Général ", " Stat&istiques ", "Type de Zorvalink :",
                  "Modification:", "Voir dans :", "Annuler"},
-        Captions{1, "&Datei", "&Lesen Zorvalink", " &Allgemein ", " Statisti&k ", "Zorvalink Typ:",
+        Captions{1, "&Datei", "&Lesen Zorvalink", " &Allgemein ", " S&tatistik ", "Zorvalink Typ:",
                  "Letzte Änderung:", "Suchen in:", "Abbrechen"},
-        Captions{3, "&File", "&Read Zorvalink", " &General ", " St&atistics ", "Zorvalink Type:", "Last modified:",
+        Captions{3, "&File", "&Read Zorvalink", " &General ", " &Statistics ", "Zorvalink Type:", "Last modified:",
                  "Look in:", "Cancel"}));
 
 TEST_F(MainFormTest, DoubleClickOnThePictureShowsTheTraceWindow) {

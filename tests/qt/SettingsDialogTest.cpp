@@ -1,5 +1,6 @@
 // The settings dialog on its own, and the General... command of the main window.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "dialogs/Wexcfg.h"
 #include "lang/Wexlang.h"
@@ -132,6 +134,37 @@ TEST_F(SettingsDialog, CancellingChangesNothing) {
     });
     EXPECT_FALSE(EditSettings(nullptr, settings));
     EXPECT_EQ(settings, before);
+}
+
+// Tab and Shift+Tab enter the language group at the checked language; the arrow keys then choose.
+TEST_F(SettingsDialog, TabEntersTheLanguageGroupAtTheCheckedLanguage) {
+    const struct {
+        int lang;
+        const char* checked;
+        Qt::Key arrow;
+        const char* next;  // where the arrow moves the choice
+    } cases[] = {{lang::French, "FRLang", Qt::Key_Down, "DELang"},
+                 {lang::German, "DELang", Qt::Key_Down, "ENLang"},
+                 {lang::English, "ENLang", Qt::Key_Up, "DELang"}};
+    for (const auto& c : cases) {
+        ProgramSettings settings;
+        settings.Lang = c.lang;
+        TCfgForm form(nullptr, settings);
+        qttest::ShowActive(&form);
+        SCOPED_TRACE(c.checked);
+        form.Utilisat3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.Utilisat3, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.checked);
+        form.DateUSCheck->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.DateUSCheck, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), c.checked);
+        QTest::keyClick(QApplication::focusWidget(), c.arrow);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.next);
+        EXPECT_TRUE(form.findChild<QRadioButton*>(c.next)->isChecked());
+        form.Utilisat3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.Utilisat3, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.next);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "ui/pages/AckPage.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "dialogs/Wexeditq.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangNames.h"
+#include "model/TransmitterFind.h"
+#include "ui/pages/FindBar.h"
 #include "ui/pages/ParameterPage.h"
 #include "ui/pages/TableGrid.h"
 #include "widgets/GridKeys.h"
@@ -22,9 +26,26 @@ std::int16_t Entry(const TIOBuffer& image, int row) { return image.QuitTransmitt
 
 constexpr int kCodeWidth = 389;
 
+// While the grid is off its caption is empty; a screen reader still says what the column holds.
+class QuittanceGridModel : public TableGridModel {
+public:
+    QuittanceGridModel(std::vector<GridColumn> columns, std::function<QString(int row)> rowCaption,
+                       const ProgramSettings& settings)
+        : TableGridModel(std::move(columns), std::move(rowCaption)), settings_(settings) {}
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal)
+            return Text(lang::Main(settings_.Lang).HeaderRadioId);
+        return TableGridModel::headerData(section, orientation, role);
+    }
+
+private:
+    const ProgramSettings& settings_;
+};
+
 // While acknowledgement transmitters are off every cell is empty; the codes stay in the image.
-TableGridModel* QuittanceGridModel(const Configuration& config, const ProgramSettings& settings) {
-    return new TableGridModel(
+TableGridModel* MakeQuittanceGridModel(const Configuration& config, const ProgramSettings& settings) {
+    return new QuittanceGridModel(
         {{[&config, &settings] {
               return TeleQuitOn(config.image) ? Text(lang::Main(settings.Lang).HeaderRadioId) : QString();
           },
@@ -33,7 +54,7 @@ TableGridModel* QuittanceGridModel(const Configuration& config, const ProgramSet
               return TeleQuitOn(config.image) && code != kEmptyCode ? QString::number(code) : QString();
           },
           kCodeWidth}},
-        [&config](int row) { return TeleQuitOn(config.image) ? QString::number(row) : QString(); });
+        [&config](int row) { return TeleQuitOn(config.image) ? QString::number(row) : QString(); }, settings);
 }
 
 }  // namespace
@@ -42,15 +63,42 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
     : TablePage("AckPage", config, settings, prompter, parent),
       AckByAckTxLabel(Named<QLabel>("AckByAckTxLabel", this)),
       TeleQCombo(Named<QComboBox>("TeleQCombo", this)),
-      QuittanceGrid(new TableGrid("QuittanceGrid", QuittanceGridModel(config, settings), 45, this)),
+      QuittanceGrid(new TableGrid("QuittanceGrid", MakeQuittanceGridModel(config, settings), 45, this)),
       QuiEditButton(Named<QPushButton>("QuiEditButton", this)),
-      QuiDelButton(Named<QPushButton>("QuiDelButton", this)) {
-    AckByAckTxLabel->setGeometry(8, 12, 300, 22);
-    TeleQCombo->setGeometry(312, 10, 80, 24);
-    QuittanceGrid->setGeometry(8, 44, 455, 360);
+      QuiDelButton(Named<QPushButton>("QuiDelButton", this)),
+      Find(new FindBar("Qui", QuittanceGrid,
+                       [&config](const std::string& query, int) { return FindAckTransmitters(config.image, query); }, false,
+                       this)) {
+    // Each control keeps its size unless a larger font needs more.
+    AckByAckTxLabel->setMinimumSize(300, 22);
+    TeleQCombo->setMinimumSize(80, 24);
+    QuittanceGrid->setMinimumSize(455, 360);
     QuittanceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QuiEditButton->setGeometry(474, 44, 88, 28);
-    QuiDelButton->setGeometry(474, 80, 88, 28);
+    auto* choice = new QHBoxLayout;
+    choice->setSpacing(4);
+    choice->addWidget(AckByAckTxLabel);
+    choice->addWidget(TeleQCombo);
+    choice->addStretch(1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(8);
+    for (QPushButton* button : {QuiEditButton, QuiDelButton}) {
+        button->setMinimumSize(88, 28);
+        buttons->addWidget(button);
+    }
+    buttons->addSpacing(8);
+    Find->AddTo(buttons);
+    buttons->addStretch(1);
+    auto* table = new QHBoxLayout;
+    table->setSpacing(11);
+    table->addWidget(QuittanceGrid);
+    table->addLayout(buttons);
+    table->addStretch(1);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 10, 8, 8);
+    page->setSpacing(10);
+    page->addLayout(choice);
+    page->addLayout(table, 1);
+    connect(Find, &FindBar::Found, this, &TablePage::Hint);
     AckByAckTxLabel->setBuddy(TeleQCombo);
     connect(TeleQCombo, &QComboBox::activated, this, &AckPage::TeleQComboChange);
     connect(QuiEditButton, &QPushButton::clicked, this, &AckPage::QuiEditButtonClick);
@@ -65,7 +113,10 @@ AckPage::AckPage(Configuration& config, ProgramSettings& settings, Prompter& pro
 void AckPage::ApplyLanguage() {
     const lang::MainTexts& texts = lang::Main(Lang());
     AckByAckTxLabel->setText(Text(texts.AckByAckTxLabel));
+    TeleQCombo->setAccessibleName(StepCaption(AckByAckTxLabel));
+    QuittanceGrid->setAccessibleName(Text(lang::Accessible(Lang()).QuittanceGrid));
     FillNoYesCombo(TeleQCombo, Lang());
+    Find->ApplyLanguage(Lang(), {});
 }
 
 // A stored value other than 0 and 1 selects no item and leaves the grid off.

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace wex {
 
+class FindBar;
 class TableGrid;
 
 class AckPage : public TablePage {
@@ -23,6 +24,7 @@ public:
     TableGrid* QuittanceGrid;
     QPushButton* QuiEditButton;
     QPushButton* QuiDelButton;
+    FindBar* Find;  // QuiFindLabel, QuiFindEdit: entries by code
 
 public slots:
     void TeleQComboChange(int index);

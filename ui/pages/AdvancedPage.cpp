@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <algorithm>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 
 #include "lang/Wexlang.h"
+#include "lang/WexlangNames.h"
 #include "widgets/Named.h"
 #include "widgets/Prompter.h"
 
@@ -45,6 +45,7 @@ AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
       QuiLabel(Label("QuiLabel")),
       QuitCombo(Combo("QuitCombo")),
       QuitBut(Named<QToolButton>("QuitBut")),
+      CodeLabel(Label("CodeLabel")),
       CodeCombo(Combo("CodeCombo")),
       RelLabel(Label("RelLabel")),
       RelCombo(Combo("RelCombo")),
@@ -78,16 +79,12 @@ AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
       UniversalZLinkLast300IDBlkCombo(Combo("UniversalZLinkLast300IDBlkCombo")),
       SpecialTextInGermanLabel(Label("SpecialTextInGermanLabel")),
       SpecialTextInGermanCombo(Combo("SpecialTextInGermanCombo")) {
-    auto* quit = new QWidget(Group());  // inside the frame from the start, so it joins the page's tab chain
-    auto* quitRow = new QHBoxLayout(quit);
-    quitRow->setContentsMargins(0, 0, 0, 0);
-    quitRow->addWidget(QuitCombo);
-    quitRow->addWidget(QuitBut);
+    QuitBut->setParent(Group());
     QuitBut->setIcon(PadlockIcon());
+    AddRow(0, 0, QuiLabel, {QuitCombo, QuitBut});
 
     const std::pair<QLabel*, QWidget*> left[] = {
-        {QuiLabel, quit},
-        {nullptr, CodeCombo},
+        {CodeLabel, CodeCombo},
         {RelLabel, RelCombo},
         {RelayApplicationLabel, RelModeCombo},
         {AssistAckDurationLabel, AssistAckDurationCombo},
@@ -108,7 +105,7 @@ AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
         {SpecialTextInGermanLabel, SpecialTextInGermanCombo},
         {UniversalZLinkLast300IDBlkLabel, UniversalZLinkLast300IDBlkCombo},
     };
-    for (int row = 0; const auto& [label, control] : left) AddRow(0, row++, label, control, control == CodeCombo ? Reach::Gap : Reach::Cell);
+    for (int row = 1; const auto& [label, control] : left) AddRow(0, row++, label, control, control == CodeCombo ? Reach::Gap : Reach::Cell);
     for (int row = 0; const auto& [label, control] : right) AddRow(1, row++, label, control);
     OrderTabs();
     // Kept in the image and sent to the controller, but not offered.
@@ -182,6 +179,12 @@ AdvancedPage::AdvancedPage(PageContext context, QWidget* parent)
 void AdvancedPage::ApplyLanguage() {
     ParameterPage::ApplyLanguage();
     QuitBut->setToolTip(lang::Main(Lang()).PwdGroup);
+    const lang::AccessibleTexts& names = lang::Accessible(Lang());
+    QuitBut->setAccessibleName(QString::fromUtf8(names.QuitBut));
+    QuitBut->setAccessibleDescription(QString::fromUtf8(names.QuitButHelp));
+    CodeLabel->setText(QString::fromUtf8(names.CodeLabel));
+    CodeCombo->setAccessibleName(StepCaption(CodeLabel));
+    CodeCombo->setAccessibleDescription(QString::fromUtf8(names.CodeComboHelp));
 }
 
 void AdvancedPage::EnableControls(const TIOBuffer& image) {

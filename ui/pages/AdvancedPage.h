@@ -21,6 +21,7 @@ public:
     QLabel* QuiLabel;
     QComboBox* QuitCombo;
     QToolButton* QuitBut;
+    QLabel* CodeLabel;  // names the list for a screen reader, which finds no other name for it
     QComboBox* CodeCombo;
     QLabel* RelLabel;
     QComboBox* RelCombo;

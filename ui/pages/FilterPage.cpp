@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -76,13 +75,8 @@ FilterPage::FilterPage(PageContext context, QWidget* parent)
       FilterPreviewLabel(Named<QGroupBox>("FilterPreviewLabel", Group())),
       FilterPreviewValueLabel(Named<QLabel>("FilterPreviewValueLabel", FilterPreviewLabel)) {
     // Pager type and night deviation head the page; the ESPA options and the filter share the rest.
-    auto* night = new QWidget(Group());  // inside the frame from the start, so it joins the page's tab chain
-    auto* nightRow = new QHBoxLayout(night);
-    nightRow->setContentsMargins(0, 0, 0, 0);
-    nightRow->addWidget(ByNightCombo);
-    nightRow->addWidget(NightTimePanel);
     AddRow(0, 0, PagerType2, PagerTypeValue, Reach::Row);
-    AddRow(0, 1, ByNightLabel, night, Reach::Row);
+    AddRow(0, 1, ByNightLabel, {ByNightCombo, NightTimePanel}, Reach::Row);
     constexpr int kFirstRow = 2;
     const std::pair<QLabel*, QWidget*> left[] = {
         {IdZlLabel, IdZLEdit},
@@ -224,6 +218,8 @@ void FilterPage::EnableControls(const TIOBuffer& image) {
 
 void FilterPage::ShowNightTimes() {
     NightTimePanel->setText(NightPanelText(Image(), ByNightCombo->currentIndex(), Lang()));
+    // The times alone do not say what they are.
+    NightTimePanel->setAccessibleName(QString::fromUtf8(lang::Night(Lang()).Caption) + ": " + NightTimePanel->text());
 }
 
 void FilterPage::NightTimePanelClick() {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -17,14 +18,6 @@
 
 namespace wex {
 namespace {
-
-// A row of controls is named by its label through the first of them that takes the focus.
-QWidget* FirstFocusable(QWidget* control) {
-    if (control->focusPolicy() != Qt::NoFocus) return control;
-    for (QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (inner->focusPolicy() != Qt::NoFocus) return inner;
-    return control;
-}
 
 // The French labels of the pager settings page need nearly all of the window's width.
 constexpr int kColumnGap = 12;
@@ -112,34 +105,49 @@ void ParameterPage::AddRow(int column, int row, QLabel* label, QWidget* control,
     const int first = column * kColumnsPerSide;
     if (label) {
         grid_->addWidget(label, row, first);
-        label->setBuddy(FirstFocusable(control));  // a screen reader names the control by its label
+        label->setBuddy(control);  // a screen reader names the control by its label
     }
-    const int span = reach == Reach::Cell ? 1 : reach == Reach::Gap ? 2 : kColumnsPerSide * 2 - first - 1;
-    grid_->addWidget(control, row, first + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+    grid_->addWidget(control, row, first + 1, 1, Span(first, reach), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// A screen reader finds a control's label only among its siblings: the controls of a row stay
+// children of the frame, and a layout puts them side by side.
+void ParameterPage::AddRow(int column, int row, QLabel* label, const std::vector<QWidget*>& controls, Reach reach) {
+    const int first = column * kColumnsPerSide;
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* control : controls) line->addWidget(control);
+    if (label) {
+        grid_->addWidget(label, row, first);
+        label->setBuddy(controls.front());
+    }
+    grid_->addLayout(line, row, first + 1, 1, Span(first, reach), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int ParameterPage::Span(int first, Reach reach) {
+    return reach == Reach::Cell ? 1 : reach == Reach::Gap ? 2 : kColumnsPerSide * 2 - first - 1;
 }
 
 void ParameterPage::AddWideBox(int row, QWidget* box) { grid_->addWidget(box, row, 0, 1, kColumnsPerSide * 2 - 1); }
 
 void ParameterPage::OrderTabs() {
-    std::vector<std::tuple<int, int, QWidget*>> controls;  // grid column, row, control
+    std::vector<std::tuple<int, int, int, QWidget*>> controls;  // grid column, row, place in the row, control
     for (int i = 0; i < grid_->count(); ++i) {
         int row = 0, column = 0, rows = 0, columns = 0;
         grid_->getItemPosition(i, &row, &column, &rows, &columns);
-        if (QWidget* control = grid_->itemAt(i)->widget(); control && column % kColumnsPerSide == 1)
-            controls.emplace_back(column, row, control);
+        if (column % kColumnsPerSide != 1) continue;
+        QLayoutItem* item = grid_->itemAt(i);
+        if (QWidget* control = item->widget()) controls.emplace_back(column, row, 0, control);
+        if (QLayout* line = item->layout())
+            for (int place = 0; place < line->count(); ++place)
+                if (QWidget* control = line->itemAt(place)->widget()) controls.emplace_back(column, row, place, control);
     }
     std::sort(controls.begin(), controls.end());
     QWidget* previous = nullptr;
-    const auto follow = [&previous](QWidget* next) {
-        if (next->focusPolicy() == Qt::NoFocus) return;
-        if (previous) setTabOrder(previous, next);
-        previous = next;
-    };
-    for (const auto& [column, row, control] : controls) {
-        if (control->focusPolicy() != Qt::NoFocus)
-            follow(control);
-        else  // a row of controls
-            for (QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) follow(inner);
+    for (const auto& [column, row, place, control] : controls) {
+        if (control->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) setTabOrder(previous, control);
+        previous = control;
     }
 }
 
@@ -175,7 +183,10 @@ void ParameterPage::Connect(const ControlRow& row) {
 void ParameterPage::ApplyLanguage() {
     const lang::MainTexts& t = lang::Main(Lang());
     for (const ControlRow& row : rows_) {
-        if (row.text) row.label->setText(QString::fromUtf8(t.*row.text));
+        if (row.text) {
+            row.label->setText(QString::fromUtf8(t.*row.text));
+            row.control->setAccessibleName(StepCaption(row.label));  // the label without its colon
+        }
         if (row.items) FillCombo(qobject_cast<QComboBox*>(row.control), row.items(t, TypeZL()));
     }
 }

@@ -96,6 +96,8 @@ protected:
     enum class Reach { Cell, Gap, Row };
     // `label` and `control` in row `row` of the left (0) or right (1) column.
     void AddRow(int column, int row, QLabel* label, QWidget* control, Reach reach = Reach::Cell);
+    // `controls` side by side in one row, labelled by `label` through the first of them.
+    void AddRow(int column, int row, QLabel* label, const std::vector<QWidget*>& controls, Reach reach = Reach::Cell);
     // `box` across both columns in row `row`: what it shows never widens a column.
     void AddWideBox(int row, QWidget* box);
     // The tab key follows the page: down the left column, then down the right one.
@@ -115,6 +117,7 @@ protected:
 
 private:
     void Connect(const ControlRow& row);
+    static int Span(int first, Reach reach);  // the grid columns a control takes
 
     QGroupBox* group_;
     QGridLayout* grid_;

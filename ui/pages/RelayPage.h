@@ -29,6 +29,7 @@ public slots:
 private:
     int Rows() const;
     void EnableButtons();
+    void FitNumberColumn();
 
     const ProgramSettings& settings_;
 };

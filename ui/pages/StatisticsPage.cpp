@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -90,7 +91,7 @@ StatisticsPage::StatisticsPage(QWidget* parent)
       Image1(Named<QLabel>("Image1", this)) {
     setObjectName("StatisticsPage");
     BuildStatsGroup();
-    DateGroup->setGeometry(350, 8, 310, 90);
+    DateGroup->setMinimumSize(310, 90);
     auto* dates = new QGridLayout(DateGroup);
     dates->addWidget(ModLabel, 0, 0);
     dates->addWidget(ModLabelData, 0, 1);
@@ -100,18 +101,35 @@ StatisticsPage::StatisticsPage(QWidget* parent)
     ProgLabel->setBuddy(ProgLabelData);
     dates->setColumnStretch(1, 1);
 
-    ZLVersionGroup->setGeometry(350, 108, 310, 56);
+    ZLVersionGroup->setMinimumSize(310, 56);
     (new QVBoxLayout(ZLVersionGroup))->addWidget(ZLVersionLabel);
 
-    NoteButton->setGeometry(350, 178, 120, 28);
-    Image1->setGeometry(350 + 310 - kPictureSize, 178, kPictureSize, kPictureSize);
+    NoteButton->setMinimumSize(120, 28);
+    Image1->setFixedSize(kPictureSize, kPictureSize);
     Image1->setPixmap(Mark());
     Image1->installEventFilter(this);
+
+    // The counts on the left, the dates, the version and the notes on the right; each box keeps
+    // its size unless a larger font needs more.
+    auto* notes = new QHBoxLayout;
+    notes->addWidget(NoteButton, 0, Qt::AlignTop);
+    notes->addStretch(1);
+    notes->addWidget(Image1);
+    auto* page = new QGridLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setHorizontalSpacing(22);
+    page->setVerticalSpacing(10);
+    page->addWidget(StatsGroup, 0, 0, 4, 1, Qt::AlignTop);
+    page->addWidget(DateGroup, 0, 1);
+    page->addWidget(ZLVersionGroup, 1, 1);
+    page->addLayout(notes, 2, 1);
+    page->setRowStretch(3, 1);
+    page->setColumnStretch(2, 1);
 }
 
 // Each heading stands above its counters, which are indented under it.
 void StatisticsPage::BuildStatsGroup() {
-    StatsGroup->setGeometry(8, 8, 320, 240);
+    StatsGroup->setMinimumSize(320, 240);
     auto* grid = new QGridLayout(StatsGroup);
     int row = 0;
     const auto heading = [&](QLabel* label) { grid->addWidget(label, row++, 0, 1, 3); };
@@ -165,7 +183,11 @@ void StatisticsPage::ApplyLanguage(int lang) {
     ProgLabel->setText(texts.ProgLabel);
 }
 
-void StatisticsPage::DisplayNoteButton(int lang) { NoteButton->setText(lang::Main(lang).NoteButton); }
+// The caption's blanks widen the button; a screen reader says the word alone.
+void StatisticsPage::DisplayNoteButton(int lang) {
+    NoteButton->setText(lang::Main(lang).NoteButton);
+    NoteButton->setAccessibleName(NoteButton->text().remove('&').trimmed());
+}
 
 void StatisticsPage::DisplayDates(const TIOBuffer& image) {
     if (image.ModificationDate == 0) ModLabelData->clear();

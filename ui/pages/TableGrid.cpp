@@ -117,11 +117,33 @@ void TableGrid::SelectRow(int row) {
     if (SetCurrentRow(row)) scrollTo(currentIndex());
 }
 
-// The view stays where the user scrolled it.
+void TableGrid::AllowManyRows() { setSelectionMode(QAbstractItemView::ExtendedSelection); }
+
+std::vector<int> TableGrid::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row() + 1);
+    std::sort(rows.begin(), rows.end());
+    if (rows.empty() && Row() > 0) rows.push_back(Row());
+    return rows;
+}
+
+void TableGrid::SelectRows(const std::vector<int>& rows) {
+    if (rows.empty() || !SetCurrentRow(rows.front())) return;
+    QItemSelection selection;
+    for (const int row : rows) {
+        if (row >= 1 && row <= model_->rowCount()) selection.select(model_->index(row - 1, 0), model_->index(row - 1, 0));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    scrollTo(currentIndex());
+}
+
+// The view stays where the user scrolled it; rows selected together stay selected while the
+// current row stays.
 void TableGrid::Redraw(int rows) {
     const int row = Row();
     model_->Redraw(rows);
-    SetCurrentRow(std::clamp(row, std::min(rows, 1), rows));
+    const int kept = std::clamp(row, std::min(rows, 1), rows);
+    if (kept != row || selectionMode() != QAbstractItemView::ExtendedSelection) SetCurrentRow(kept);
 }
 
 bool TableGrid::SetCurrentRow(int row) {

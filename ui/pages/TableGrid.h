@@ -53,9 +53,16 @@ public:
     // `numberWidth` is the width of the fixed number column; the others take their own widths.
     TableGrid(const char* name, TableGridModel* model, int numberWidth, QWidget* parent = nullptr);
 
-    // The selected row, 1-based; 0 while the grid is empty.
+    // The selected row, 1-based; 0 while the grid is empty. With many rows selected, the current one.
     int Row() const;
     void SelectRow(int row);
+    // Shift and Ctrl with clicks and keys select several rows; the current row stays the one a
+    // command on one row takes.
+    void AllowManyRows();
+    // The selected rows, 1-based, in table order; the current row when none is selected.
+    std::vector<int> SelectedRows() const;
+    // `rows` selected, the first of them current and in view.
+    void SelectRows(const std::vector<int>& rows);
     // Keeps the selection on a row that still exists after a redraw.
     void Redraw(int rows);
     // Column `column` counted from 1, as the grid numbers them after its number column.

@@ -1,6 +1,7 @@
 #include "ui/pages/TransmittersPage.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -8,11 +9,15 @@
 
 #include "dialogs/Wexedit.h"
 #include "lang/Wexlang.h"
+#include "lang/WexlangNames.h"
 #include "lang/WexlangTransmitters.h"
 #include "model/Cp1252.h"
 #include "model/RadioCode.h"
 #include "model/TableOps.h"
+#include "model/TransmitterBulkChange.h"
+#include "model/TransmitterFind.h"
 #include "session/BusyCursor.h"
+#include "ui/pages/FindBar.h"
 #include "ui/pages/TableGrid.h"
 #include "widgets/GridKeys.h"
 #include "widgets/Named.h"
@@ -83,13 +88,14 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
       DelButton(Named<QPushButton>("DelButton", this)),
       UpButton(EndOfListButton("UpButton", true, this)),
       DownButton(EndOfListButton("DownButton", false, this)),
-      EditPopup(Named<QMenu>("EditPopup", this)) {
-    TXGrid->setGeometry(8, 8, 555, 396);
-    NewTxButton->setGeometry(574, 8, 88, 28);
-    EditButton->setGeometry(574, 44, 88, 28);
-    DelButton->setGeometry(574, 80, 88, 28);
-    UpButton->move(602, 332);
-    DownButton->move(602, 372);
+      EditPopup(Named<QMenu>("EditPopup", this)),
+      Find(new FindBar("", TXGrid,
+                       [&config, this](const std::string& query, int column) {
+                           return FindTransmitters(config.image, query, static_cast<FindColumn>(column), Rows());
+                       },
+                       true, this)) {
+    Layout();
+    TXGrid->AllowManyRows();
     TXGrid->verticalHeader()->setSectionsMovable(true);
     TXGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     BuildPopup();
@@ -102,10 +108,35 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
     connect(DownButton, &QPushButton::clicked, this, &TransmittersPage::DownButtonClick);
     connect(TXGrid, &QAbstractItemView::doubleClicked, this, &TransmittersPage::EditButtonClick);
     connect(TXGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TransmittersPage::EnableButtons);
+    connect(TXGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TransmittersPage::EnableButtons);
+    connect(Find, &FindBar::Found, this, &TablePage::Hint);
     connect(TXGrid->verticalHeader(), &QHeaderView::sectionMoved, this, &TransmittersPage::SectionMoved);
     connect(TXGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { EditPopup->popup(TXGrid->viewport()->mapToGlobal(at)); });
     new GridKeys(TXGrid, {[this] { EditButtonClick(); }, [this] { NewTxButtonClick(); }, [this] { DelButtonClick(); }});
+}
+
+// The grid with the buttons and the find field beside it, the arrows at its foot. Each control
+// keeps its size unless a larger font needs more.
+void TransmittersPage::Layout() {
+    TXGrid->setMinimumSize(555, 396);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(8);
+    for (QPushButton* button : {NewTxButton, EditButton, DelButton}) {
+        button->setMinimumSize(88, 28);
+        column->addWidget(button);
+    }
+    column->addSpacing(8);
+    Find->AddTo(column);
+    column->addStretch(1);
+    column->addWidget(UpButton, 0, Qt::AlignHCenter);
+    column->addWidget(DownButton, 0, Qt::AlignHCenter);
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(11);
+    page->addWidget(TXGrid);
+    page->addLayout(column);
+    page->addStretch(1);
 }
 
 void TransmittersPage::BuildPopup() {
@@ -138,6 +169,10 @@ void TransmittersPage::Display() {
     DelButton->setText(Text(texts.ButtonDelete));
     UpButton->setToolTip(Text(texts.HintTopOfList));
     DownButton->setToolTip(Text(texts.HintEndOfList));
+    UpButton->setAccessibleName(UpButton->toolTip());  // picture buttons: the hint is all they say
+    DownButton->setAccessibleName(DownButton->toolTip());
+    TXGrid->setAccessibleName(Text(lang::Accessible(Lang()).TXGrid));
+    ApplyFindLanguage();
     {
         BusyCursor busy;
         TXGrid->Redraw(Rows());
@@ -161,11 +196,12 @@ bool TransmittersPage::SelectedUsed() const {
     return row >= 1 && config_.image.Transmitter(row).Used();
 }
 
+// With several rows selected, Delete takes the used ones among them.
 void TransmittersPage::EnableButtons() {
     const int row = TXGrid->Row();
     NewTxButton->setEnabled(true);
     EditButton->setEnabled(true);
-    DelButton->setEnabled(SelectedUsed());
+    DelButton->setEnabled(AnySelectedUsed());
     UpButton->setEnabled(row > 1);
     DownButton->setEnabled(row < Rows());
 }
@@ -190,14 +226,11 @@ void TransmittersPage::OpenEditor(int row) {
 
 // ExtNumber stays: only the code and the location are cleared.
 void TransmittersPage::DelButtonClick() {
+    if (TXGrid->SelectedRows().size() > 1) return DeleteSelected();
     const int row = TXGrid->Row();
     const char* title = lang::Editors(Lang()).TransmitterNoTitle;
     if (!SelectedUsed() || !ConfirmDelete(title, row)) return;
-    ChangeAndRedisplay(DeleteStep(title, row), [row](TIOBuffer& image) {
-        TransmitterRecord& entry = image.Transmitter(row);
-        entry.IDCode = kEmptyCode;
-        entry.Floor = entry.Room = entry.PagerBed = kNotSet;
-    });
+    ChangeAndRedisplay(DeleteStep(title, row), [row](TIOBuffer& image) { DeleteEntry(image.Transmitter(row)); });
 }
 
 // Sorting or compacting 500 entries is one of the long operations.
@@ -252,7 +285,7 @@ void TransmittersPage::EditPopupPopup() {
     SortIDPopup->setText(Text(texts.SortByCode));
     SortGrpPopup->setText(Text(texts.SortByPagingGroup));
     ColSizePopup->setText(Text(texts.AlignColumns));
-    DelTXpopup->setEnabled(SelectedUsed());
+    DelTXpopup->setEnabled(AnySelectedUsed());
     InsertPopup->setEnabled(CanInsert(config_.image, TXGrid->Row(), Rows()));
 }
 

@@ -9,7 +9,9 @@ class QPushButton;
 
 namespace wex {
 
+class FindBar;
 class TableGrid;
+struct BulkChange;
 
 class TransmittersPage : public TablePage {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
     QAction* SortIDPopup;
     QAction* SortGrpPopup;
     QAction* ColSizePopup;
+    FindBar* Find;  // FindLabel, FindEdit, FindColumnCombo
 
 public slots:
     void NewTxButtonClick();
@@ -52,12 +55,24 @@ public slots:
     void DownButtonClick();
     void EditPopupPopup();                     // captions and enabling as the menu opens
     void TXGridRowMoved(int from, int to);     // rows 1-based, as dragged in the number column
+    // The commands on the selected rows (TransmittersPageMany.cpp). Delete asks once for all of
+    // them; Copy puts them on the clipboard as the CSV export writes them; Paste takes rows from
+    // it into the table; Change selected sets one field of them all.
+    void CopyClick();
+    void PasteClick();
+    void PasteText(const QString& text);
+    void ChangeSelectedClick();
+    void ChangeSelected(const BulkChange& change);
+    bool AnySelectedUsed() const;
 
 private:
+    void Layout();
     void BuildPopup();
     int Rows() const;  // transmitters shown: the configured number
     bool SelectedUsed() const;
     void EnableButtons();
+    void DeleteSelected();
+    void ApplyFindLanguage();
     void OpenEditor(int row);
     void RunTableOperation(const char* caption, const std::function<void(TIOBuffer&)>& operation);
     const char* SortNoCaption() const;

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "lang/WexlangBackup.h"
 #include "lang/WexlangCompare.h"
 #include "lang/WexlangCsv.h"
+#include "lang/WexlangNames.h"
 #include "lang/WexlangUndo.h"
 #include "session/UndoHistory.h"
 #include "ui/window/PortMenu.h"
@@ -38,7 +40,11 @@ void TMainForm::ApplyLanguage() {
     const char* pages[] = {texts.PageGeneral,      texts.PageAdvanced,        texts.PagePagerSettings,
                            texts.PageTransmitters, texts.PageAckTransmitters, texts.PageRelayUnits,
                            texts.PageStatistics};
-    for (int i = 0; i < MainTabs->count(); ++i) MainTabs->setTabText(i, pages[i]);
+    for (int i = 0; i < MainTabs->count(); ++i) {
+        MainTabs->setTabText(i, pages[i]);
+        MainTabs->tabBar()->setAccessibleTabName(i, QString::fromUtf8(pages[i]).remove('&').trimmed());
+    }
+    MainTabs->setAccessibleName(QString::fromUtf8(lang::Accessible(Lang()).MainTabs));
     UpdatePages(PageUpdate::Language);
     ZorvalinkTypeLabel->setText(lang::Settings(Lang()).TypeN);
     FitMessPanel(MessPanel, Lang());
@@ -51,6 +57,7 @@ void TMainForm::ApplyMenuLanguage() {
     Commun->setTitle(texts.Commun);
     Help->setTitle(texts.Help);
     Edition->setTitle(lang::UndoMenu(Lang()).Edition);
+    ApplyEditMenuLanguage();
     session_->History().ApplyLanguage(Lang());
     NewFile->setText(texts.NewFile);
     OpenFile->setText(texts.OpenFile);

@@ -1,4 +1,5 @@
 // The main window's start-up and the parts of the window outside the menus.
+#include <QBoxLayout>
 #include <QFont>
 #include <QLabel>
 #include <QLayout>
@@ -8,10 +9,12 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <utility>
 
 #include "widgets/LeftElidedLabel.h"
 #include "widgets/Named.h"
+#include "widgets/NotebookKeys.h"
 #include "ui/window/CompactTabStyle.h"
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
@@ -25,6 +28,12 @@ namespace {
 constexpr int kClientWidth = 679;
 constexpr int kClientHeight = 505;
 constexpr int kStatusHeight = 21;
+constexpr int kStatusBarMargins = 5;  // the bar's line above its panels and its margins
+constexpr int kNotebookWidth = 676, kNotebookHeight = 449;
+constexpr int kHeadingTop = 6;     // above the file name, and between it and the notebook
+constexpr int kHeadingHeight = 20;
+constexpr int kHeadingInset = 7;   // the file name from the notebook's edge
+constexpr int kTypeValueWidth = 100;
 
 QLabel* BoldLabel(const char* name, QWidget* parent, Qt::Alignment alignment) {
     auto* label = Named<QLabel>(name, parent);
@@ -32,12 +41,15 @@ QLabel* BoldLabel(const char* name, QWidget* parent, Qt::Alignment alignment) {
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setMinimumHeight(kHeadingHeight);
     return label;
 }
 
 QLabel* StatusPanel(QLabel* panel, int width) {
     panel->setFixedWidth(width);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The bar takes its height from the panels before they hold a text: a line of the font's.
+    panel->setMinimumHeight(panel->fontMetrics().lineSpacing() + 2 * panel->frameWidth());
     panel->setAutoFillBackground(true);  // the link state shows in the panel's colour
     return panel;
 }
@@ -73,17 +85,26 @@ void TMainForm::BuildWindow() {
                    Qt::WindowCloseButtonHint);
     BuildMenus();
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight - kStatusHeight);
+    client->setMinimumSize(kClientWidth, kClientHeight - kStatusHeight);
     setCentralWidget(client);
     FileValueLabel = BoldLabel("FileValueLabel", client, Qt::AlignLeft);
-    FileValueLabel->setGeometry(8, 6, 360, 20);
     ZorvalinkTypeLabel = BoldLabel("ZorvalinkTypeLabel", client, Qt::AlignRight);
-    ZorvalinkTypeLabel->setGeometry(370, 6, 200, 20);
     ZorvalinkTypeValueLabel = BoldLabel("ZorvalinkTypeValueLabel", client, Qt::AlignLeft);
-    ZorvalinkTypeValueLabel->setGeometry(576, 6, 100, 20);
+    ZorvalinkTypeValueLabel->setMinimumWidth(kTypeValueWidth);
     BuildNotebook();
+    auto* heading = new QHBoxLayout;
+    heading->setContentsMargins(kHeadingInset, 0, 0, 0);
+    heading->addWidget(FileValueLabel, 1);
+    heading->addWidget(ZorvalinkTypeLabel);
+    heading->addWidget(ZorvalinkTypeValueLabel);
+    auto* rows = new QVBoxLayout(client);
+    rows->setContentsMargins(1, kHeadingTop, 2, 3);
+    rows->setSpacing(kHeadingTop);
+    rows->addLayout(heading);
+    rows->addWidget(MainTabs, 1);
     BuildStatusBar();
-    // Not resizable: the window keeps the size of its menu bar, client area and status bar.
+    // Not resizable: the window takes the size of its menu bar, client area and status bar, which
+    // grow with the font when the texts need more than the window's own size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -95,23 +116,26 @@ void TMainForm::CentreOnScreen() {
 
 void TMainForm::BuildNotebook() {
     MainTabs = Named<QTabWidget>("MainTabs", centralWidget());
-    MainTabs->setGeometry(1, 32, 676, 449);
+    MainTabs->setMinimumSize(kNotebookWidth, kNotebookHeight);
+    MainTabs->setUsesScrollButtons(false);  // every tab shows: the window grows to the tab bar
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(MainTabs);
     MainTabs->tabBar()->setStyle(tabStyle);
     for (int i = 0; i < kPageCount; ++i) MainTabs->addTab(new QWidget, QString());  // captions come with the language
+    new NotebookKeys(MainTabs);
     connect(MainTabs, &QTabWidget::currentChanged, this, &TMainForm::PageShown);
 }
 
 void TMainForm::BuildStatusBar() {
     MPanelBot = Named<QStatusBar>("MPanelBot");
     MPanelBot->setSizeGripEnabled(false);
-    MPanelBot->setFixedHeight(kStatusHeight);
     MessPanel = Named<LeftElidedLabel>("MessPanel");
     StatusPanel(MessPanel, 208);
     CableComPanel = StatusPanel(Named<QLabel>("CableComPanel"), 263);
     ExchangeProgress = Named<QProgressBar>("ExchangeProgress");
     ExchangeProgress->setVisible(false);
+    // Its own height, or more when the font's line and the bar's own margins need it.
+    MPanelBot->setFixedHeight(std::max(kStatusHeight, CableComPanel->minimumHeight() + kStatusBarMargins));
     MPanelBot->addWidget(MessPanel);
     MPanelBot->addWidget(CableComPanel);
     MPanelBot->addWidget(ExchangeProgress, 1);

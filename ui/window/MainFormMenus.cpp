@@ -2,8 +2,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 
+#include "lang/WexlangTable.h"
 #include "session/UndoHistory.h"
+#include "ui/pages/AckPage.h"
+#include "ui/pages/FindBar.h"
+#include "ui/pages/TransmittersPage.h"
 #include "ui/window/PortMenu.h"
 #include "ui/window/UndoKeys.h"
 #include "ui/window/Wexmain.h"
@@ -79,7 +84,72 @@ QMenu* TMainForm::BuildEditMenu() {
     Edition->addActions({Undo, Redo});
     addActions({Undo, Redo});  // their keys work wherever the window is active
     undoKeys_ = new UndoKeys(*this, {Undo, Redo});
+    AddTableItems();
     return Edition;
+}
+
+// Their keys work wherever the window is active, except in an edit field, which keeps Ctrl+C and
+// Ctrl+V for its own text.
+void TMainForm::AddTableItems() {
+    Edition->addSeparator();
+    FindItem = AddItem(Edition, "FindItem", this, [this] { FindClick(false); });
+    FindNextItem = AddItem(Edition, "FindNextItem", this, [this] { FindClick(true); });
+    Edition->addSeparator();
+    const auto onTransmitters = [this](void (TransmittersPage::*command)()) {
+        return [this, command] {
+            if (TransmittersPage* page = ShownTransmittersPage(); page && page->isEnabled()) (page->*command)();
+        };
+    };
+    CopyItem = AddItem(Edition, "CopyItem", this, onTransmitters(&TransmittersPage::CopyClick));
+    PasteItem = AddItem(Edition, "PasteItem", this, onTransmitters(&TransmittersPage::PasteClick));
+    ChangeSelectedItem = AddItem(Edition, "ChangeSelectedItem", this, onTransmitters(&TransmittersPage::ChangeSelectedClick));
+    FindItem->setShortcut(QKeySequence::Find);
+    FindNextItem->setShortcut(Qt::Key_F3);
+    CopyItem->setShortcut(QKeySequence::Copy);
+    PasteItem->setShortcut(QKeySequence::Paste);
+    addActions({FindItem, FindNextItem, CopyItem, PasteItem, ChangeSelectedItem});
+    // The menu shows what applies now; the keys stay with the items, whose commands check again.
+    connect(Edition, &QMenu::aboutToShow, this, &TMainForm::EnableTableItems);
+    connect(Edition, &QMenu::aboutToHide, this, [this] {
+        for (QAction* item : {CopyItem, PasteItem, ChangeSelectedItem}) item->setEnabled(true);
+    });
+}
+
+void TMainForm::ApplyEditMenuLanguage() {
+    const lang::TableTexts& texts = lang::Table(Lang());
+    FindItem->setText(QString::fromUtf8(texts.Find));
+    FindNextItem->setText(QString::fromUtf8(texts.FindNext));
+    CopyItem->setText(QString::fromUtf8(texts.Copy));
+    PasteItem->setText(QString::fromUtf8(texts.Paste));
+    ChangeSelectedItem->setText(QString::fromUtf8(texts.ChangeSelected));
+}
+
+void TMainForm::EnableTableItems() {
+    const TransmittersPage* page = ShownTransmittersPage();
+    const bool edit = page && session_->Allows().edit;
+    CopyItem->setEnabled(page && page->AnySelectedUsed());
+    PasteItem->setEnabled(edit);
+    ChangeSelectedItem->setEnabled(edit && page->AnySelectedUsed());
+}
+
+TransmittersPage* TMainForm::ShownTransmittersPage() {
+    return qobject_cast<TransmittersPage*>(Page(MainTabs->currentIndex()));
+}
+
+// Another page shown: the transmitter page comes forward with its field.
+void TMainForm::FindClick(bool next) {
+    FindBar* find = nullptr;
+    if (auto* ack = qobject_cast<AckPage*>(Page(MainTabs->currentIndex()))) {
+        find = ack->Find;
+    } else {
+        TransmittersPage* page = TransmittersSheet();
+        MainTabs->setCurrentWidget(page->parentWidget());
+        find = page->Find;
+    }
+    if (next)
+        find->FindNext();
+    else
+        find->Focus();
 }
 
 QMenu* TMainForm::BuildProgrammingMenu() {

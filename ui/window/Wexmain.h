@@ -86,6 +86,11 @@ public:
     QMenu* Edition;
     QAction* Undo;
     QAction* Redo;
+    QAction* FindItem;            // Ctrl+F: the find field of the transmitter or acknowledgement page
+    QAction* FindNextItem;        // F3
+    QAction* CopyItem;            // Ctrl+C: the transmitter page's selected rows
+    QAction* PasteItem;           // Ctrl+V
+    QAction* ChangeSelectedItem;
     QMenu* Commun;
     QAction* ReadZL;
     QAction* WriteZL;
@@ -149,6 +154,11 @@ private:
     void BuildMenus();
     QMenu* BuildFileMenu();
     QMenu* BuildEditMenu();
+    void AddTableItems();
+    void ApplyEditMenuLanguage();
+    void EnableTableItems();                      // by the page shown and what the session allows
+    TransmittersPage* ShownTransmittersPage();    // the transmitter page when it is the one shown
+    void FindClick(bool next);                    // on the acknowledgement page when shown, else on the transmitters'
     QMenu* BuildProgrammingMenu();
     QMenu* BuildConfigMenu();
     QMenu* BuildHelpMenu();
