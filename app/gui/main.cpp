@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <iostream>
 
 #include "app/gui/InstanceLock.h"
 #include "files/qt/FileIOForm.h"
@@ -20,6 +22,29 @@ namespace {
 
 constexpr double kProgramPointSize = 9;
 
+constexpr const char* kUsage = R"(usage: wex [FILE]
+       wex --help | --version
+
+Opens the Zorvalink programming window, with the configuration FILE when one is given.
+A second start hands FILE to the window that runs and ends.
+  --help       print this text and end
+  --version    print wex's version and end
+)";
+
+// --help and --version answer before Qt starts, so they work without a display.
+bool AnsweredWithoutWindow(int argc, char** argv) {
+    if (argc != 2) return false;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::cout << kUsage;
+        return true;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "wex " WEX_VERSION "\n";
+        return true;
+    }
+    return false;
+}
+
 // The file named on the command line, as an absolute path, since the copy that runs may have
 // another working folder; empty when there is none.
 QString FileArgument() {
@@ -30,6 +55,7 @@ QString FileArgument() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AnsweredWithoutWindow(argc, argv)) return 0;
 #ifdef SIGXFSZ
     // A file-size limit then fails the save, which is reported; the signal would end the program
     // and take the unsaved edits with it.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Settings.h"
+#include "tests/support/SystemSample.h"
 
 namespace wex {
 namespace {
@@ -54,6 +55,9 @@ struct Form {
 };
 void PrintTo(const Form& form, std::ostream* os) { *os << form.name; }
 
+// Text of the system's encoding, which a file written by Windows holds.
+const test::SystemSample& kSample = test::SystemEncodingSample();
+
 class SettingsForms : public SettingsEncoding, public ::testing::WithParamInterface<Form> {};
 
 // Read whole, written back in the form they came in; on Windows a marked UTF-8 file, which its own
@@ -66,7 +70,7 @@ TEST_P(SettingsForms, AreReadAndKeptAcrossASave) {
     EXPECT_EQ(settings.Last1, form.last1);
     EXPECT_EQ(settings.Lang, 1);
 
-    settings.Str[1] = "Caf\u00E9";
+    settings.Str[1] = kSample.text;
     ASSERT_EQ(SaveSettings(Path(), settings), "");
     EXPECT_TRUE(Read().starts_with(std::string(form.savedMark) + (form.savedMark.empty() ? "[" : "")))
         << Read().substr(0, 8);
@@ -80,8 +84,9 @@ constexpr std::string_view kMarkedUtf8Saved = kUtf8Mark;
 #endif
 
 const Form kForms[] = {
-        Form{"Windows1252", "[Utilis]\r\nStr1=Caf\xE9 \x80\r\n[Config]\r\nLang=1\r\n[Setups]\r\nLast1=C:\\Donn\xE9" "es\\a.wex\r\n",
-             "Caf\u00E9 \u20AC", "C:\\Donn\u00E9es\\a.wex", ""},
+        Form{"WrittenByWindows",
+             "[Utilis]\r\nStr1=" + kSample.stored + "\r\n[Config]\r\nLang=1\r\n[Setups]\r\nLast1=C:\\" + kSample.stored + "\\a.wex\r\n",
+             kSample.text, "C:\\" + kSample.text + "\\a.wex", ""},
         Form{"MarkedUtf8", "\xEF\xBB\xBF[Utilis]\nStr1=\u0141\u00F3d\u017A\n[Config]\nLang=1\n[Setups]\nLast1=C:\\\u6771\u4EAC\\a.wex\n",
              "\u0141\u00F3d\u017A", "C:\\\u6771\u4EAC\\a.wex", kMarkedUtf8Saved},
         Form{"Utf16LE", Utf16(u"[Utilis]\r\nStr1=\u0141\u00F3d\u017A\r\n[Config]\r\nLang=1\r\n[Setups]\r\nLast1=C:\\\u6771\u4EAC\\a.wex\r\n", false),

@@ -8,10 +8,10 @@
 #include <optional>
 #include <random>
 
-#include "model/Cp1252.h"
 #include "model/Settings.h"
 #include "model/Utf8Path.h"
 #include "tests/support/Environment.h"
+#include "tests/support/SystemSample.h"
 #ifndef _WIN32
 #include <unistd.h>
 
@@ -59,14 +59,13 @@ protected:
     fs::path dir_;
 };
 
-// The bytes of `text` in the file: UTF-8, or on Windows the ANSI code page, which is Windows-1252
-// where the tests run.
-std::string Written(const std::string& text) {
-#ifdef _WIN32
-    return Utf8ToCp1252(text);
-#else
-    return text;
-#endif
+// The system's encoding: stored, read and written as in the code page the tests run under.
+const test::SystemSample& Sample() { return test::SystemEncodingSample(); }
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
 }
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
@@ -110,15 +109,16 @@ TEST_F(SettingsFile, StoredValuesAreMappedOnReadingAndWrittenBackSo) {
         {"Config", "AccessCode", "4a", "47"},
         {"Utilis", "Str1", fifty, fifty.substr(0, 40)},
         {"Utilis", "Str3", std::string(39, 'x') + " y", std::string(39, 'x')},  // no blank left at the end
-        // Windows-1252 read as such; the cut counts characters, not bytes
-        {"Utilis", "Str2", std::string(45, '\xE9'), Written(Cp1252ToUtf8(std::string(40, '\xE9')))},
+        // the system's encoding read as such; the cut counts characters, not bytes
+        {"Utilis", "Str2", Repeated(Sample().letterStored, 45), Repeated(Sample().letterWritten, 40)},
         {"Utilis", "FntN2", "Courier New", "Courier New"},
         {"Utilis", "FntS1", "eleven", "11"},
         {"Setups", "Last2", "d:\\old.wex", "d:\\old.wex"},
         {"Programming", "Backup", "0", "0"},
         {"Programming", "Check", "0", "0"},
         {"Programming", "Check", "off", "1"},
-        {"Utilis", "Str3", Written("Stra\u00DFe " + fifty), Written("Stra\u00DFe " + fifty.substr(0, 33))},
+        {"Utilis", "Str3", "Stra" + Sample().letterWritten + "e " + fifty,
+         "Stra" + Sample().letterWritten + "e " + fifty.substr(0, 33)},
         // as Windows' own reader takes hand-edited values
         {"Config", "TXs", "+300", "300"},
         {"Config", "TXs", "+-3", "500"},
@@ -174,19 +174,20 @@ TEST_F(SettingsFile, UnknownKeysSectionsAndCommentsSurviveASave) {
 }
 
 TEST_F(SettingsFile, FileWrittenByWindowsIsReadAndWrittenBackInTheSystemEncoding) {
-    Write(Path(), "[Utilis]\r\nStr1=Caf\xE9 \x80 5\r\nExtra=\xC0 garder\r\n[Setups]\r\nLast1=c:\\Configs\\site1.wex\r\n"
-                  "LastOpenSavePath=c:\\Configs\\\r\n");
+    const test::SystemSample& sample = Sample();
+    Write(Path(), "[Utilis]\r\nStr1=" + sample.stored + " 5\r\nExtra=\xC0 garder\r\n[Setups]\r\n"
+                  "Last1=c:\\Configs\\site1.wex\r\nLastOpenSavePath=c:\\Configs\\\r\n");
     const ProgramSettings loaded = LoadSettings(Path());
-    EXPECT_EQ(loaded.Str[0], "Café € 5");
+    EXPECT_EQ(loaded.Str[0], sample.text + " 5");
     EXPECT_EQ(loaded.Last1, "c:\\Configs\\site1.wex");
     EXPECT_EQ(loaded.LastOpenSavePath, "c:\\Configs\\");
 
     ProgramSettings edited = loaded;
-    edited.Str[1] = "Réanimation";
+    edited.Str[1] = "R" + sample.letter + "animation";
     ASSERT_EQ(SaveSettings(Path(), edited), "");
     const std::string saved = Read(Path());
-    EXPECT_EQ(Value(saved, "Str1"), Written("Café € 5"));
-    EXPECT_EQ(Value(saved, "Str2"), Written("Réanimation"));
+    EXPECT_EQ(Value(saved, "Str1"), sample.written + " 5");
+    EXPECT_EQ(Value(saved, "Str2"), "R" + sample.letterWritten + "animation");
     EXPECT_EQ(Value(saved, "Extra"), "\xC0 garder");  // a key the program does not own, byte for byte
     EXPECT_EQ(Value(saved, "Last1"), "c:\\Configs\\site1.wex");
     EXPECT_EQ(LoadSettings(Path()), edited);

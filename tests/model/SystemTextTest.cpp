@@ -1,20 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "model/SystemText.h"
+#include "tests/support/SystemSample.h"
 
 namespace wex {
 namespace {
 
-// Under Wine, as on most Windows machines of the users, the ANSI code page is Windows-1252.
 TEST(SystemText, FileBytesToUtf8) {
+    const test::SystemSample& sample = test::SystemEncodingSample();
     const struct {
-        const char *bytes, *utf8;
+        std::string bytes, utf8;
     } cases[] = {
-        {"Caf\xE9 \x80", "Caf\u00E9 \u20AC"},  // Windows-1252
+        {sample.stored, sample.text},
         {"", ""},
-#ifdef _WIN32
-        {"\xC3\xA9", "\u00C3\u00A9"},  // ANSI even where the bytes would make UTF-8
-#else
+#ifndef _WIN32
         {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\u0141\u00F3d\u017A"},  // UTF-8
         {"\xC3\xA9\xE9", "\u00C3\u00A9\u00E9"},                     // no UTF-8 as a whole
 #endif
@@ -22,10 +24,21 @@ TEST(SystemText, FileBytesToUtf8) {
     for (const auto& c : cases) EXPECT_EQ(SystemTextToUtf8(c.bytes), c.utf8) << c.bytes;
 }
 
-TEST(SystemText, Utf8ToFileBytes) {
 #ifdef _WIN32
-    EXPECT_EQ(Utf8ToSystemText("Caf\u00E9 \u20AC"), "Caf\xE9 \x80");
-    EXPECT_EQ(Utf8ToSystemText("Caf\u00E9 \u0141"), std::nullopt);  // no form in the code page
+// The ANSI code page even where the bytes would make UTF-8: "\xC3\xA9" is no "\u00E9" there.
+TEST(SystemText, AnsiEvenWhereTheBytesWouldMakeUtf8) {
+    const std::map<unsigned, std::string> read = {
+        {1252, "\u00C3\u00A9"}, {1250, "\u0102\u00A9"}, {932, "\uFF83\uFF69"}};
+    ASSERT_TRUE(read.contains(GetACP())) << GetACP();
+    EXPECT_EQ(SystemTextToUtf8("\xC3\xA9"), read.at(GetACP()));
+}
+#endif
+
+TEST(SystemText, Utf8ToFileBytes) {
+    const test::SystemSample& sample = test::SystemEncodingSample();
+    EXPECT_EQ(Utf8ToSystemText(sample.text), sample.written);
+#ifdef _WIN32
+    EXPECT_EQ(Utf8ToSystemText(sample.text + sample.foreign), std::nullopt);  // no form in the code page
 #else
     EXPECT_EQ(Utf8ToSystemText("Caf\u00E9 \u0141"), "Caf\u00E9 \u0141");
 #endif

@@ -17,6 +17,7 @@
 #include "model/Settings.h"
 #include "model/Utf8Path.h"
 #include "tests/support/Environment.h"
+#include "tests/support/SystemSample.h"
 
 namespace wex {
 namespace {
@@ -90,22 +91,22 @@ TEST(WindowsNames, WideNamesBecomeUtf8UnlessTheyHoldALoneSurrogate) {
     EXPECT_EQ(Utf8OfPath(std::wstring(L"C:\\a") + wchar_t(0xD800) + L".wex"), std::nullopt);
 }
 
-// The settings file is ANSI, as Windows' own INI functions write it; Windows-1252 where the tests run.
+// The settings file is ANSI, as Windows' own INI functions write it, in the code page the tests run under.
 TEST_F(WindowsFiles, SettingsFileIsAnsiTextWithWindowsLineEnds) {
-    if (GetACP() != 1252) GTEST_SKIP() << "the expected bytes are those of Windows-1252, not of code page " << GetACP();
+    const test::SystemSample& sample = test::SystemEncodingSample();
     const std::string path = Utf8Dir() + "\\WEX5.INI";
     ProgramSettings settings;
-    settings.Str[0] = "R\u00E9animation";
-    settings.Last1 = "C:\\Donn\u00E9es\\site1.wex";
+    settings.Str[0] = "R" + sample.letter + "animation";
+    settings.Last1 = "C:\\" + sample.text + "\\site1.wex";
     ASSERT_EQ(SaveSettings(path, settings), "");
     const std::string bytes = Read(dir_ / L"WEX5.INI");
     EXPECT_TRUE(bytes.starts_with("[Config]\r\n")) << bytes;
-    EXPECT_NE(bytes.find("\r\nStr1=R\xE9" "animation\r\n"), std::string::npos) << bytes;
-    EXPECT_NE(bytes.find("\r\nLast1=C:\\Donn\xE9" "es\\site1.wex\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\nStr1=R" + sample.letterWritten + "animation\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\nLast1=C:\\" + sample.written + "\\site1.wex\r\n"), std::string::npos) << bytes;
     EXPECT_EQ(LoadSettings(path), settings);
 
     // A name the code page cannot hold: the file turns UTF-16LE, which Windows' own functions read.
-    settings.Last2 = "C:\\\u0141\u00F3d\u017A\\site2.wex";
+    settings.Last2 = "C:\\" + sample.foreign + "\\site2.wex";
     ASSERT_EQ(SaveSettings(path, settings), "");
     EXPECT_TRUE(Read(dir_ / L"WEX5.INI").starts_with("\xFF\xFE[\0C\0"s));
     EXPECT_EQ(LoadSettings(path), settings);

@@ -9,6 +9,7 @@
 namespace zlsim {
 
 const char* const kHelpText = R"(usage: zlsim [options]
+       zlsim --help | --version
 
 A Zorvalink controller on a pseudo-terminal. The first line on standard output is the
 path of the terminal's slave side: open it as the serial port (e.g. as the device of COM1,
@@ -42,6 +43,9 @@ Timing:
   --silence MS             how long the silence fault keeps zlsim quiet; default 4000
 Terminal:
   --link PATH              also reach the terminal as PATH (a symbolic link, removed at the end)
+Other:
+  --help                   print this text and end
+  --version                print zlsim's version and end
 Faults (--fault FAULT, repeatable; each fires once):
   FAULT is KIND, KIND@N, KIND@read:N or KIND@prog:N:
     KIND        the next datagram zlsim sends
@@ -140,8 +144,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
     bool versionGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "--ready-after-end") {
-            (args[i] == "--help" ? options.help : options.readyAfterEnd) = true;
+        if (args[i] == "--help" || args[i] == "--version" || args[i] == "--ready-after-end") {
+            (args[i] == "--help" ? options.help : args[i] == "--version" ? options.version : options.readyAfterEnd) = true;
             continue;
         }
         const auto setter = Setters().find(args[i]);

@@ -23,6 +23,7 @@ struct Options {
     std::vector<Fault> faults;
     bool readyAfterEnd = false;  // the end datagram 25 is answered with 120
     bool help = false;
+    bool version = false;
 };
 
 extern const char* const kHelpText;

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         std::cout << zlsim::kHelpText;
         return 0;
     }
+    if (options.version) {
+        std::cout << "zlsim " WEX_VERSION "\n";
+        return 0;
+    }
     try {
         zlsim::Simulator simulator(options);
         std::cout << simulator.TerminalPath() << std::endl;
