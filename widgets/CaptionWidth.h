@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,6 +22,17 @@ inline int CaptionBarWidth(const QString& caption) {
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.25);
     return QFontMetrics(font).horizontalAdvance(caption) + kCaptionFrameRoom;
+}
+
+// The width a resizable window needs to show its whole caption: the caption in the title bar's
+// font, bold as frames mostly draw it, and beside it the window icon and the buttons to minimise,
+// maximise and close, each about as wide as the title bar is high in the window's style.
+inline int CaptionMinimumWidth(const QWidget* window) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int barHeight = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window),
+                                   QFontMetrics(font).height());
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 4 * barHeight;
 }
 
 // Fixes the window at the size its layout asks for, widened to its caption's needs. Call it once
