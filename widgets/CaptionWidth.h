@@ -4,7 +4,9 @@
 // than its caption in one of the languages.
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStyle>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -24,15 +26,20 @@ inline int CaptionBarWidth(const QString& caption) {
     return QFontMetrics(font).horizontalAdvance(caption) + kCaptionFrameRoom;
 }
 
-// The width a resizable window needs to show its whole caption: the caption in the title bar's
-// font, bold as frames mostly draw it, and beside it the window icon and the buttons to minimise,
-// maximise and close, each about as wide as the title bar is high in the window's style.
+// The width a resizable window needs to show its whole caption. Frames draw it bold in the
+// desktop's title font, which Qt knows as the system's title font or the title bar's: the wider
+// of the two is taken. Beside it sit the window icon and the buttons to minimise, maximise and
+// close, each about as wide as the title bar is high, with gaps and margins worth one more.
 inline int CaptionMinimumWidth(const QWidget* window) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const int barHeight = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window),
-                                   QFontMetrics(font).height());
-    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 4 * barHeight;
+    int text = 0, barHeight = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    for (QFont font : {QApplication::font("QMdiSubWindowTitleBar"), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        text = std::max(text, metrics.horizontalAdvance(window->windowTitle()));
+        barHeight = std::max(barHeight, metrics.height());
+    }
+    constexpr int kFrameItems = 4;
+    return text + (kFrameItems + 1) * barHeight;
 }
 
 // Fixes the window at the size its layout asks for, widened to its caption's needs. Call it once

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
@@ -170,21 +171,22 @@ TEST_F(TransmitterManyTest, TheDialogOffersTheFieldsOfTheNumbering) {
     }
 }
 
-// The frame draws the caption in its bold title font beside icon and buttons: the dialog is never
-// narrower than that, in any language.
+// The frame draws the caption bold in the desktop's title font beside icon and buttons: the dialog
+// is never narrower than that, in any language.
 TEST_F(TransmitterManyTest, TheDialogIsWideEnoughForItsCaption) {
     qttest::EnsureApplication();
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
     for (const int lang : {0, 1, 3}) {
         TIOBuffer image;
         image.ResetImage(lang);
         ChangeSelectedForm dialog(lang, 500, image);
         dialog.adjustSize();
-        const QFontMetrics metrics(font);
-        const int iconAndClose = 2 * metrics.height();
-        EXPECT_GE(dialog.minimumWidth(), metrics.horizontalAdvance(dialog.windowTitle()) + iconAndClose)
-            << dialog.windowTitle().toStdString();
+        for (QFont font : {QApplication::font("QMdiSubWindowTitleBar"), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+            font.setBold(true);
+            const QFontMetrics metrics(font);
+            const int iconAndClose = 2 * metrics.height();
+            EXPECT_GE(dialog.minimumWidth(), metrics.horizontalAdvance(dialog.windowTitle()) + iconAndClose)
+                << dialog.windowTitle().toStdString() << " in " << font.family().toStdString();
+        }
         EXPECT_GE(dialog.width(), dialog.minimumWidth()) << lang;
     }
 }
