@@ -1,17 +1,21 @@
 // Soak of the controller link: cycles of programming an image into zlsim and reading it back,
 // each cycle with other values, every field the link carries checked, and the resident memory
-// followed from the warm-up cycle on.
+// followed. Each cycle makes the steps the window's undo history makes of a working day: the
+// user's edit, the compaction before programming and the read.
 //
-//   link_soak [CYCLES]     (default 500)
+//   link_soak [CYCLES]     (default 300)
 //
 // Exits 1 on the first link error or on any field that came back other than it was sent; prints
-// the resident set size at the warm-up cycle and at the end.
-#include <QCoreApplication>
+// the resident set size and what the history keeps at cycle 0, half-way and at the end.
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 
+#include "model/TableOps.h"
+#include "session/UndoHistory.h"
 #include "tests/link_e2e/harness/CarriedImage.h"
 #include "tests/link_e2e/harness/LinkRig.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
@@ -20,8 +24,6 @@ namespace {
 
 using namespace wex;
 using namespace wex::e2e;
-
-constexpr int kWarmUpCycles = 50;
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -50,19 +52,23 @@ bool SimulatorSaw(ZlsimProcess& zlsim, const char* line, int cycle) {
 bool Cycle(LinkRig& rig, ZlsimProcess& zlsim, int cycle) {
     // The view records every trace line and message; the program's own window keeps none.
     rig.view = RecordingView{};
-    Vary(rig.config.image, cycle);
+    rig.config.Change("Edit", [cycle](TIOBuffer& image) { Vary(image, cycle); });
+    rig.config.Change("Compact list", [](TIOBuffer& image) { CompactTransmitters(image); });
     const TIOBuffer sent = Carried(rig.config.image, true);
     if (const std::string error = rig.Program(); !error.empty()) {
         std::printf("cycle %d: programming failed: %s\n", cycle, error.c_str());
         return false;
     }
     if (!SimulatorSaw(zlsim, "programmed", cycle)) return false;
+    const TIOBuffer before = rig.config.image;
     if (const std::string error = rig.Read(); !error.empty()) {
         std::printf("cycle %d: read failed: %s\n", cycle, error.c_str());
         return false;
     }
+    const TIOBuffer read = std::exchange(rig.config.image, before);
+    rig.config.Change("Read Zorvalink", [&read](TIOBuffer& image) { image = read; });
     if (!SimulatorSaw(zlsim, "read done", cycle)) return false;
-    const TIOBuffer back = Carried(rig.config.image, true);
+    const TIOBuffer back = Carried(read, true);
     if (EncodeImage(back) != EncodeImage(sent)) {
         std::printf("cycle %d: the controller gave back other values:\n%s", cycle,
                     DumpDifferences(sent, back).c_str());
@@ -71,11 +77,16 @@ bool Cycle(LinkRig& rig, ZlsimProcess& zlsim, int cycle) {
     return true;
 }
 
+void Report(int cycle, const UndoHistory& history) {
+    std::printf("cycle %3d: resident memory %ld KiB, the undo history keeps %zu bytes\n", cycle, ResidentKiB(),
+                history.Bytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int cycles = argc > 1 ? std::atoi(argv[1]) : 500;
+    QGuiApplication app(argc, argv);  // the history's undo and redo actions
+    const int cycles = argc > 1 ? std::atoi(argv[1]) : 300;
     if (cycles < 1) {
         std::fprintf(stderr, "usage: link_soak [CYCLES]\n");
         return 2;
@@ -83,14 +94,12 @@ int main(int argc, char** argv) {
     ZlsimProcess zlsim({"--fill", "500", "--interval", "5"});
     LinkRig rig(zlsim.Path().toStdString(), 4);
     rig.config.image = VariedImage(Numbering::FloorRoom);
-    long warm = 0;
+    UndoHistory history(rig.config, rig.settings, [] {}, nullptr);
+    Report(0, history);
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         if (!Cycle(rig, zlsim, cycle)) return 1;
-        if (cycle == std::min(kWarmUpCycles, cycles)) warm = ResidentKiB();
+        if (cycle == cycles / 2 || cycle == cycles) Report(cycle, history);
     }
-    const long end = ResidentKiB();
     std::printf("%d programming and read cycles, every carried field checked: no error\n", cycles);
-    std::printf("resident memory: %ld KiB at cycle %d, %ld KiB at cycle %d (%+ld KiB)\n", warm,
-                std::min(kWarmUpCycles, cycles), end, cycles, end - warm);
     return 0;
 }

@@ -171,6 +171,7 @@ void TEditForm::ShowEntry(const TransmitterRecord& entry) {
     TypeTXCombo->setCurrentIndex(typed ? typed->type : -1);
     code_->SetType(SelectedType());
     code_->Show(typed ? std::optional<int>(typed->code) : std::nullopt);
+    shown_ = Showing();
     EditOK->setEnabled(typed.has_value());
 }
 
@@ -191,6 +192,10 @@ void TEditForm::EditOKClick() {
     code_->Commit();
     for (QSpinBox* box : {FloorEdit, RoomEdit, BedEdit, PagerEdit}) box->interpretText();
     const std::optional<int> code = code_->Code();
+    if (Showing() == shown_) {  // as it opened: the entry keeps what the boxes cannot show
+        accept();
+        return;
+    }
     if (!code) {
         config_.Change(windowTitle().toStdString(), [this](TIOBuffer& image) { image.Transmitter(number_).Clear(); });
         accept();
@@ -203,6 +208,11 @@ void TEditForm::EditOKClick() {
     }
     StoreEntry(*code);
     accept();
+}
+
+TEditForm::Shown TEditForm::Showing() const {
+    return {SelectedType(), code_->Code(),       FloorEdit->value(), RoomEdit->value(),
+            BedEdit->value(), PagerEdit->value(), EditNumZ->text()};
 }
 
 // The values are taken from the boxes whether they are shown or not.

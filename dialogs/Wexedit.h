@@ -1,6 +1,7 @@
 #pragma once
 // Wexedit: the dialog that creates, changes or clears one entry of the transmitter table.
 #include <QDialog>
+#include <QString>
 
 #include "dialogs/CodeFields.h"
 #include "model/Configuration.h"
@@ -60,6 +61,15 @@ private:
     Prompter& prompter_;
     HintSink hint_;
     CodeFields* code_;
+    // What the dialog shows: confirmed as it opened, it stores nothing, so that the entry keeps
+    // what the boxes cannot show (a field not set, a value beyond a box's range).
+    struct Shown {
+        std::optional<int> type, code;
+        int floor = 0, room = 0, bed = 0, pager = 0;
+        QString extNumber;
+        bool operator==(const Shown&) const = default;
+    } shown_;
+    Shown Showing() const;
     bool selectAllOnClick_ = true;  // the first click into EditNumZ selects its text
 };
 

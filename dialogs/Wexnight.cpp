@@ -26,6 +26,12 @@ QTime ToQTime(double dayTime) {
 
 double FromQTime(const QTime& time) { return EncodeTime(time.hour(), time.minute(), time.second()); }
 
+// A picker left at the time it was shown keeps the stored value, which may hold a fraction of a
+// second that the picker does not show.
+double PickedTime(const QTimeEdit* picker, double stored) {
+    return picker->time() == ToQTime(stored) ? stored : FromQTime(picker->time());
+}
+
 QTimeEdit* MakePicker(QWidget* parent, const char* name, double dayTime) {
     auto* picker = Named<QTimeEdit>(name, ToQTime(dayTime), parent);
     picker->setDisplayFormat("HH:mm:ss");
@@ -75,7 +81,8 @@ TNightForm::TNightForm(QWidget* parent, Configuration& config, int lang)
 }
 
 void TNightForm::NightOKClick() {
-    const double from = FromQTime(FromDateTimePicker->time()), to = FromQTime(ToDateTimePicker->time());
+    const double from = PickedTime(FromDateTimePicker, config_.image.NightStart);
+    const double to = PickedTime(ToDateTimePicker, config_.image.NightEnd);
     if (from != to) {
         config_.Change(windowTitle().toStdString(), [&](TIOBuffer& image) { GetNightTimes(image, from, to); });
         accept();

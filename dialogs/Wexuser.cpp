@@ -72,7 +72,10 @@ TUserForm::TUserForm(QWidget* parent, Configuration& config, int lang, std::func
 void TUserForm::UserOKClick() {
     config_.Change(windowTitle().toStdString(), [this](TIOBuffer& image) {
         const std::array<ShortString<40>*, 3> fields{&image.UserField1, &image.UserField2, &image.UserField3};
-        for (std::size_t i = 0; i < 3; ++i) fields[i]->Assign(Utf8ToCp1252(Edits()[i]->text().toStdString()));
+        // A field left as it was shown keeps its stored bytes, which its text may not give back.
+        for (std::size_t i = 0; i < 3; ++i)
+            if (const QString text = Edits()[i]->text(); text != NoteText(*fields[i]))
+                fields[i]->Assign(Utf8ToCp1252(text.toStdString()));
     });
     accept();
 }

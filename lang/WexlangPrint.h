@@ -8,6 +8,12 @@ namespace wex::lang {
 
 struct PrintTexts {
     const char* PrintFailed = "";  // the printer refused the job or a page
+    const char* NoPrinter = "";    // before the PDF file dialog: the system has no printer
+    const char* NoAnswer = "";     // before the PDF file dialog: the print system did not answer
+    const char* NotAccepting = ""; // the queue %1 takes no jobs
+    const char* NotTaken = "";     // the queue %1 did not take the job, for the reason %2
+    const char* Taken = "";        // status bar: the queue %1 took the job
+    const char* TakenStopped = ""; // status bar: the queue %1 took the job but is stopped
     const char* NotesLabel = "";   // before the project notes
     const char* ControllerType = "";
     const char* Firmware = "";

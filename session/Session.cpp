@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "link/qt/SerialLink.h"
+#include "session/BusyCursor.h"
 #include "session/UndoHistory.h"
 
 namespace wex {
@@ -34,7 +35,7 @@ Session::Session(ProgramSettings settings, Prompter& prompter, SessionDialogs& d
       files_(config_, settings_),
       prompter_(prompter),
       dialogs_(dialogs),
-      history_(new UndoHistory(config_, settings_.TypeZL, [this] { emit imageReplaced(); }, this)),
+      history_(new UndoHistory(config_, settings_, [this] { emit imageReplaced(); emit stampsChanged(); }, this)),
       desktopRetry_(new QTimer(this)) {
     config_.SetRules([this, rules = std::move(rules)](TIOBuffer& image) { rules(image, settings_.TypeZL); });
     config_.Renew(Lang());

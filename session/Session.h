@@ -29,7 +29,23 @@ class QTimer;
 
 namespace wex {
 
+class BusyCursor;
 class UndoHistory;
+
+// The default printer as the print system told it.
+struct PrinterLookup {
+    enum class Answer { Printer, NoPrinter, NoAnswer };
+    Answer answer = Answer::NoAnswer;
+    QString name{};
+    bool accepting = true;  // its queue takes jobs
+    bool stopped = false;   // it holds them until it is started
+};
+
+// What the queue did with a job handed to it.
+struct PrintOutcome {
+    bool taken = false;
+    QString reason{};  // why it was not, as the print system said; may be empty
+};
 
 // What the session needs that is a widget or a device: the settings dialog and the printer. The
 // window gives it one.
@@ -38,12 +54,14 @@ public:
     virtual ~SessionDialogs() = default;
     // The settings dialog; true when the user confirmed it, which changed `settings`.
     virtual bool EditSettings(ProgramSettings& settings) = 0;
-    // Whether the system has a default printer.
-    virtual bool HasPrinter() = 0;
-    // The report on the default printer as the job `jobName`; false when the printer refused it.
-    virtual bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) = 0;
+    // The default printer, waited for about a second at most, the window running meanwhile.
+    virtual PrinterLookup FindPrinter() = 0;
+    // Hands the report, titled `report.title`, to the queue `printer` off the window's thread:
+    // `progress` for each page, then `done`, follow on the window's thread.
+    virtual void Print(const report::Report& report, const QString& printer, report::PageProgress progress,
+                       std::function<void(const PrintOutcome&)> done) = 0;
     // The pages as they will print, until the user closes the preview (printing from it if asked).
-    virtual void Preview(const report::Report& report, const QString& jobName) = 0;
+    virtual void Preview(const report::Report& report) = 0;
 };
 
 // The one answer to "what may the user do now", for the commands and the controls alike.
@@ -170,7 +188,10 @@ private:
     void ShowProgrammingOutcome(const SessionOutcome& outcome);
     std::optional<QString> AskReportFile();
     report::Report BuildCurrentReport();
-    void WriteReport(const report::Report& report, const std::optional<QString>& pdf);
+    void WriteReportPdf(const report::Report& report, const QString& pdf);
+    void PrintOn(const report::Report& report, const PrinterLookup& printer);
+    void ShowPrintOutcome(const PrinterLookup& printer, const PrintOutcome& outcome);
+    void ShowPageProgress(int page);
     void OpenDesktopFile();
 
     Configuration config_;
@@ -182,6 +203,7 @@ private:
     std::unique_ptr<SerialLink> link_;
     std::unique_ptr<ProgrammingSession> programming_;
     bool printing_ = false;
+    std::unique_ptr<BusyCursor> printCursor_;  // while a job is painted and handed to its queue
     bool busy_ = false;
     bool linkUp_ = false;  // the controller answers on the open port
     CableStatus cableStatus_ = CableStatus::NoPort;  // the port panel's state, told again in another language

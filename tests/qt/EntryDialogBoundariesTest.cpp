@@ -131,10 +131,12 @@ TEST_F(EntryDialogBoundaries, LocationAndPagingGroupAtTheirLimits) {
         EXPECT_EQ(form->RoomEdit->value(), c.roomShown);
         EXPECT_EQ(form->BedEdit->value(), c.bedShown);
         EXPECT_EQ(form->PagerEdit->value(), c.groupShown);
+        const int bed = c.bedShown == 9 ? 8 : 9;
+        form->BedEdit->setValue(bed);  // a change: OK then stores what every box shows
         form->EditOK->click();
         EXPECT_EQ(entry.Floor, c.floorShown);
         EXPECT_EQ(entry.Room, c.roomShown);
-        EXPECT_EQ(entry.PagerBed, c.bedShown + 10 * c.groupShown);
+        EXPECT_EQ(entry.PagerBed, bed + 10 * c.groupShown);
     }
     auto form = Edit(2);
     EXPECT_EQ(form->FloorEdit->maximum(), 254);

@@ -242,7 +242,7 @@ TEST_P(MainFormJunkSettingsTest, StartsWithUsableSettingsAndWritesThemBackReadab
     }
 
     form->Exit->trigger();
-    EXPECT_EQ(prompter.Kinds(), toPdf ? QStringList({"report"}) : QStringList());
+    EXPECT_EQ(prompter.Kinds(), toPdf ? QStringList({"information", "report"}) : QStringList());  // no printer: told, then the PDF
     EXPECT_EQ(LoadSettings(SettingsFile().toStdString()), s);
 }
 

@@ -96,8 +96,10 @@ public:
         }
         return std::nullopt;
     }
+    std::function<void()> whileReportAsked;  // what happens before the user chooses the PDF file
     std::optional<QString> ReportFileName(int, const QString& folder, const QString& suggested) override {
         suggestedNames << suggested;
+        if (whileReportAsked) whileReportAsked();
         return FileName("report", folder);
     }
     bool Overwrite(int, const QString& path) override { return Answer("overwrite", path, {}); }

@@ -1,4 +1,5 @@
-// The Print command where the system has no printer: the report goes to the PDF file chosen.
+// The Print command where the system has no printer: the user is told, then the report goes to the
+// PDF file chosen.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -54,17 +55,21 @@ TEST_F(MainFormPrintTest, WritesTheChosenPdfWithTheWindowBusyAndClosingRefused) 
         bool waitCursor = false;
         bool closed = true;
     } during;
-    QTimer::singleShot(0, form.get(), [&] {
-        during.messPanel = form->MessPanel->text();
-        during.fileMenu = form->Fichier->menuAction()->isEnabled();
-        during.waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        during.closed = form->close();
-    });
+    prompter.whileReportAsked = [&] {
+        QTimer::singleShot(0, form.get(), [&] {
+            during.messPanel = form->MessPanel->text();
+            during.fileMenu = form->Fichier->menuAction()->isEnabled();
+            during.waitCursor =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            during.closed = form->close();
+        });
+    };
     const QString pdf = FilePath("site1 report.pdf");
     prompter.fileNames = {pdf};
     form->PrintFile->trigger();
 
-    EXPECT_EQ(prompter.Kinds(), QStringList({"report"}));
+    EXPECT_EQ(prompter.Kinds(), QStringList({"information", "report"}));
+    EXPECT_EQ(prompter.asked[0].message, "No printer was found: the report goes into a PDF file.");
     EXPECT_EQ(prompter.suggestedNames, QStringList({"Site1.pdf"}));
     EXPECT_EQ(PdfPages(pdf), 4);
     EXPECT_EQ(during.messPanel, " Printing Page: 1");
@@ -90,8 +95,8 @@ TEST_F(MainFormPrintTest, NothingIsWrittenWhenTheUserStepsBack) {
         std::deque<bool> answers;
         QStringList kinds;
     } cases[] = {
-        {"cancelled dialog", {""}, {}, {"report"}},
-        {"existing file kept", {existing}, {false}, {"report", "overwrite"}},
+        {"cancelled dialog", {""}, {}, {"information", "report"}},
+        {"existing file kept", {existing}, {false}, {"information", "report", "overwrite"}},
     };
     for (const auto& c : cases) {
         prompter.asked.clear();
@@ -116,9 +121,9 @@ TEST_F(MainFormPrintTest, UnwritablePdfIsReportedAsADiskError) {
     prompter.fileNames = {FilePath("no such folder/report.pdf")};
     form->PrintFile->trigger();
 
-    ASSERT_EQ(prompter.Kinds(), QStringList({"report", "information"}));
+    ASSERT_EQ(prompter.Kinds(), QStringList({"information", "report", "information"}));
     const QString missing = QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
-    EXPECT_EQ(prompter.asked[1].message, "Error accessing to disk: " + missing);
+    EXPECT_EQ(prompter.asked[2].message, "Error accessing to disk: " + missing);
     EXPECT_EQ(prompter.suggestedNames, QStringList({"Wex.pdf"}));
     EXPECT_TRUE(form->Fichier->menuAction()->isEnabled());
     EXPECT_FALSE(form->Printing());

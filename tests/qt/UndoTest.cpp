@@ -346,6 +346,85 @@ TEST_F(UndoTest, TheCompactionBeforeProgrammingIsAStepOfItsOwn) {
     EXPECT_EQ(form->Undo->text(), "&Undo: Code");
 }
 
+// The controller type and the numbers of transmitters and relay units change with the settings
+// dialog's own step only, all together, whether the switch changed the image or not.
+TEST_F(UndoTest, OnlyTheSettingsStepTakesTheControllerTypeBack) {
+    const struct {
+        const char* name;
+        int fourDigitsFirst;  // "Room Number with 4 digits" chosen before the switch
+        int fourDigitsAfterSwitch;
+    } cases[] = {
+        {"the switch changes nothing in the image", 0, 0},
+        {"the switch drops the four-digit rooms", 1, 0},
+    };
+    for (const auto& c : cases) {
+        form.reset();
+        WriteSettings("[Config]\nLang=3\nTypeZL=4\nTXs=500\nSlaves=16\n");
+        Start();
+        GeneralPage& general = *form->GeneralSheet();
+        general.ExtNumberingCombo->setCurrentIndex(1 - c.fourDigitsFirst);
+        emit general.ExtNumberingCombo->activated(1 - c.fourDigitsFirst);
+        general.ExtNumberingCombo->setCurrentIndex(c.fourDigitsFirst);
+        emit general.ExtNumberingCombo->activated(c.fourDigitsFirst);
+        ASSERT_EQ(Image().ExtNumbering, c.fourDigitsFirst) << c.name;
+        qttest::WhenModal<TCfgForm>([](TCfgForm& dialog) {
+            dialog.ZLTypeComboBox->setCurrentIndex(0);
+            dialog.NbrTxCombo->setCurrentIndex(0);
+            dialog.Utilisat1->setText("Ward B");
+            dialog.CfgOK->click();
+        });
+        form->General->trigger();
+        const auto expect = [&](int type, int txs, int slaves, int fourDigits, const char* header, const char* after) {
+            EXPECT_EQ(form->Settings().TypeZL, type) << c.name << " after " << after;
+            EXPECT_EQ(form->Settings().TXs, txs) << c.name << " after " << after;
+            EXPECT_EQ(form->Settings().Slaves, slaves) << c.name << " after " << after;
+            EXPECT_EQ(form->Settings().Str[0], header) << c.name << " after " << after;
+            EXPECT_EQ(Image().ExtNumbering, fourDigits) << c.name << " after " << after;
+            EXPECT_EQ(form->ZorvalinkTypeValueLabel->text(), QString("Zorvalink %1").arg(type)) << c.name;
+        };
+        expect(3, 300, 32, c.fourDigitsAfterSwitch, "Ward B", "the switch");
+        EXPECT_EQ(form->Undo->text(), "&Undo: Software Configuration") << c.name;
+
+        EnterNote("under type 3");
+        form->Undo->trigger();
+        expect(3, 300, 32, c.fourDigitsAfterSwitch, "Ward B", "undoing the note");
+        form->Undo->trigger();
+        expect(4, 500, 16, c.fourDigitsFirst, "", "undoing the switch");
+        form->Undo->trigger();
+        expect(4, 500, 16, 1 - c.fourDigitsFirst, "", "undoing the choice");
+        form->Redo->trigger();
+        form->Redo->trigger();
+        expect(3, 300, 32, c.fourDigitsAfterSwitch, "Ward B", "redoing both");
+    }
+}
+
+// Confirming the dialog as it opened is no step.
+TEST_F(UndoTest, TheSettingsConfirmedUnchangedAreNoStep) {
+    WriteSettings("[Config]\nLang=3\nTypeZL=3\nTXs=300\n");
+    Start();
+    qttest::WhenModal<TCfgForm>([](TCfgForm& dialog) { dialog.CfgOK->click(); });
+    form->General->trigger();
+    EXPECT_FALSE(form->Undo->isEnabled());
+}
+
+// A working day of steps stays small: a step keeps the bytes it changed, not the image.
+TEST_F(UndoTest, AStepKeepsOnlyTheBytesItChanged) {
+    Start();
+    const UndoHistory& history = form->Session().History();
+    for (int i = 1; i <= UndoHistory::kLimit; ++i)
+        form->Model().Change("Note", [i](TIOBuffer& image) { image.UserField3.Assign(std::to_string(i % 10)); });
+    EXPECT_LT(history.Bytes(), UndoHistory::kLimit * 256u);
+
+    form->Model().Change("Read", [](TIOBuffer& image) {
+        for (int k = 1; k <= kTransmitterCount; ++k) image.Transmitter(k).IDCode = static_cast<std::int16_t>(k);
+    });
+    form->Undo->trigger();
+    EXPECT_FALSE(Image().Transmitter(1).Used());
+    form->Redo->trigger();
+    EXPECT_EQ(Image().Transmitter(kTransmitterCount).IDCode, kTransmitterCount);
+    EXPECT_LT(history.Bytes(), UndoHistory::kLimit * 256u + 2 * kImageSize);
+}
+
 TEST_F(UndoTest, TheHistoryHoldsItsLimitOfNewestSteps) {
     Start();
     const int steps = UndoHistory::kLimit + 5;

@@ -120,10 +120,6 @@ protected:
     bool MessPanelShows(const char* text) {
         return RunUntil([&] { return form->MessPanel->text() == QString::fromUtf8(text); });
     }
-    bool Asked(const char* kind) {
-        return RunUntil([&] { return prompter.Kinds().contains(kind); });
-    }
-
     // Fills the transmitter dialog the next command opens and confirms it with OK.
     void WhenEditing(std::function<void(TEditForm&)> fill) {
         WhenModal<TEditForm>([fill](TEditForm& dialog) {
@@ -196,7 +192,7 @@ TEST_F(WalkthroughTest, ReadEditSavePrintReopenProgramVerifySetTheClockAndClose)
 
     const QString report = FilePath("site.pdf");
     prompter.fileNames = {report};
-    Command("PrintFile")->trigger();
+    Command("PrintFile")->trigger();  // told first that this machine has no printer
     EXPECT_EQ(prompter.suggestedNames, QStringList({"site.pdf"}));
     EXPECT_TRUE(PdfText(report).contains("0421"));
 
@@ -211,7 +207,7 @@ TEST_F(WalkthroughTest, ReadEditSavePrintReopenProgramVerifySetTheClockAndClose)
     ASSERT_TRUE(MessPanelShows(serial.ProgrammingDone));
 
     Command("VerifyZL")->trigger();
-    ASSERT_TRUE(Asked("information"));
+    ASSERT_TRUE(RunUntil([&] { return prompter.Kinds().count("information") == 2; }));
     EXPECT_EQ(prompter.asked.back().message, lang::Compare(lang::English).Matches);
 
     prompter.answers = {true};  // set the clock: OK
@@ -225,7 +221,7 @@ TEST_F(WalkthroughTest, ReadEditSavePrintReopenProgramVerifySetTheClockAndClose)
     const ProgrammingTarget target{link->Engine().Caps(), form->Settings().TXs, form->Settings().Slaves};
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(link->Engine().PortOpen());
-    EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel", "save", "report", "open", "okcancel", "information", "clock"}));
+    EXPECT_EQ(prompter.Kinds(), QStringList({"okcancel", "save", "information", "report", "open", "okcancel", "information", "clock"}));
 
     // The controller holds what it held before, with every field the saved file programs as the
     // controller keeps it (in numbering by number an empty entry's bed digit too), field for field.

@@ -19,8 +19,10 @@
 #include "link/qt/SerialLink.h"
 #include "link/qt/WexTrace.h"
 #include "model/ParameterRules.h"
+#include "ui/window/PrintWorker.h"
 #include "ui/window/UndoKeys.h"
 #include "ui/window/Wexmain.h"
+#include "widgets/WheelGuard.h"
 
 namespace wex {
 namespace {
@@ -67,6 +69,8 @@ TMainForm::TMainForm(ProgramSettings settings, Prompter& prompter, TTrace& trace
                                               makeLink)),
       config_(session_->Config()),
       settings_(session_->Settings()) {
+    new WheelGuard(this);  // before any list or spin box of the window or its dialogs is shown
+    printWorker_ = new PrintWorker(this);
     setWindowTitle(kProgramTitle);
     BuildWindow();
     ShowSession();

@@ -9,14 +9,14 @@
 
 namespace wex {
 
-std::string ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName) {
-    const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
+std::string ShowReportPreview(QWidget* parent, const report::Report& report, const QString& printerName) {
+    const QPrinterInfo installed = printerName.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(printerName);
     QPrinter printer(installed, QPrinter::HighResolution);
     if (installed.isNull()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
     }
-    printer.setDocName(jobName);
+    printer.setDocName(QString::fromStdString(report.title));
     printer.setCreator(QString::fromStdString(report.creator));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName("PrintPreview");

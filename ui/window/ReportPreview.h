@@ -11,7 +11,9 @@ class QWidget;
 
 namespace wex {
 
-// Empty, else why the PDF file chosen could not be written.
-std::string ShowReportPreview(QWidget* parent, const report::Report& report, const QString& jobName);
+// On the paper of the printer `printerName`, or on A4 when it is empty; the job is titled
+// `report.title`, as the printed and the PDF report are. Empty, else why the PDF file chosen could
+// not be written.
+std::string ShowReportPreview(QWidget* parent, const report::Report& report, const QString& printerName);
 
 }  // namespace wex

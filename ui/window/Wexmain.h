@@ -31,6 +31,7 @@ class FilterPage;
 class GeneralPage;
 class ParameterPage;
 class PortMenu;
+class PrintWorker;
 class RelayPage;
 class StatisticsPage;
 class TTrace;
@@ -64,9 +65,10 @@ public:
 
     // SessionDialogs
     bool EditSettings(ProgramSettings& settings) override;
-    bool HasPrinter() override;
-    bool Print(const report::Report& report, const QString& jobName, const report::PageProgress& progress) override;
-    void Preview(const report::Report& report, const QString& jobName) override;
+    PrinterLookup FindPrinter() override;
+    void Print(const report::Report& report, const QString& printer, report::PageProgress progress,
+               std::function<void(const PrintOutcome&)> done) override;
+    void Preview(const report::Report& report) override;
     QMenuBar* MainMenu1;
     QMenu* Fichier;
     QAction* NewFile;
@@ -202,6 +204,7 @@ private:
     Configuration& config_;
     ProgramSettings& settings_;
     UndoKeys* undoKeys_ = nullptr;
+    PrintWorker* printWorker_ = nullptr;
     bool closing_ = false;
     std::array<BuiltPage, kPageCount> pages_{};
     QtTranslations qtTranslations_;
