@@ -37,6 +37,8 @@ struct TableTexts {
     const char* FieldBed = "";
     const char* FieldPagingGroup = "";
     const char* FieldRunningRoom = "";
+    const char* FieldNumber = "";         // the floor field when entries are numbered
+    const char* FieldRunningNumber = "";
     const char* ChangeStep = "";        // "%1" how many entries changed
     const char* NotChanged = "";        // above the list of entries the change would break
     const char* EntryCodeShared = "";   // "%1" entry, "%2" the other that has its code

@@ -8,18 +8,9 @@
 namespace wex {
 namespace {
 
-int Highest(BulkField field) {
-    switch (field) {
-    case BulkField::Floor: return kMaxFloor;
-    case BulkField::Bed: return kMaxBed;
-    case BulkField::PagingGroup: return kMaxPagingGroup;
-    default: return kMaxRoom;
-    }
-}
-
 // The value the i-th entry of the change gets (0-based).
 long long ValueFor(const BulkChange& change, std::size_t i) {
-    const long long step = change.field == BulkField::RunningRoom ? change.step : 0;
+    const long long step = IsRunning(change.field) ? change.step : 0;
     return change.value + step * static_cast<long long>(i);
 }
 
@@ -28,7 +19,8 @@ void Set(TransmitterRecord& t, BulkField field, int value) {
     const bool packed = t.PagerBed != kNotSet;
     const int bed = packed ? t.PagerBed % 10 : 0, group = packed ? t.PagerBed / 10 : 0;
     switch (field) {
-    case BulkField::Floor: t.Floor = value; break;
+    case BulkField::Floor:
+    case BulkField::RunningNumber: t.Floor = value; break;
     case BulkField::Bed: t.PagerBed = PackPagerBed(value, group); break;
     case BulkField::PagingGroup: t.PagerBed = PackPagerBed(bed, value); break;
     default: t.Room = value; break;
@@ -36,6 +28,25 @@ void Set(TransmitterRecord& t, BulkField field, int value) {
 }
 
 }  // namespace
+
+int HighestValue(BulkField field) {
+    switch (field) {
+    case BulkField::Floor:
+    case BulkField::RunningNumber: return kMaxFloor;
+    case BulkField::Bed: return kMaxBed;
+    case BulkField::PagingGroup: return kMaxPagingGroup;
+    default: return kMaxRoom;
+    }
+}
+
+bool IsRunning(BulkField field) { return field == BulkField::RunningRoom || field == BulkField::RunningNumber; }
+
+std::vector<BulkField> OfferedFields(const TIOBuffer& image) {
+    using enum BulkField;
+    if (image.NumberingMode != 0) return {Floor, Room, Bed, PagingGroup, RunningRoom};
+    if (image.ExtNumbering == 1) return {PagingGroup};
+    return {Floor, PagingGroup, RunningNumber};
+}
 
 void DeleteEntry(TransmitterRecord& entry) {
     entry.IDCode = kEmptyCode;
@@ -53,7 +64,7 @@ std::vector<int> UsedEntries(const TIOBuffer& image, const std::vector<int>& ent
 std::vector<BulkRefusal> CheckBulkChange(const TIOBuffer& image, const std::vector<int>& entries, const BulkChange& change) {
     std::vector<BulkRefusal> refusals;
     const std::vector<int> used = UsedEntries(image, entries);
-    const int highest = Highest(change.field);
+    const int highest = HighestValue(change.field);
     for (std::size_t i = 0; i < used.size(); ++i) {
         const int k = used[i];
         const long long value = ValueFor(change, i);

@@ -1,6 +1,7 @@
 #pragma once
 // One field set at once for many transmitter entries: a floor, a room, a bed or a paging group for
-// all of them, or rooms numbered from a first value by a step. Each entry is changed as the
+// all of them, or rooms (or, where entries are numbered, their numbers) numbered from a first
+// value by a step. Each entry is changed as the
 // transmitter dialog would store it, and nothing else of it changes; an entry the change would
 // break stops the whole change.
 #include <vector>
@@ -9,13 +10,24 @@
 
 namespace wex {
 
-enum class BulkField { Floor, Room, Bed, PagingGroup, RunningRoom };
+// RunningNumber runs on the floor field, which holds the number when entries are numbered.
+enum class BulkField { Floor, Room, Bed, PagingGroup, RunningRoom, RunningNumber };
 
 struct BulkChange {
     BulkField field = BulkField::Floor;
-    int value = 0;  // the value, or the first room number
-    int step = 1;   // RunningRoom only: added for each further entry
+    int value = 0;  // the value, or the first running number
+    int step = 1;   // RunningRoom and RunningNumber only: added for each further entry
 };
+
+bool IsRunning(BulkField field);
+
+// The highest value the field takes, as the transmitter dialog bounds it; the lowest is 0.
+int HighestValue(BulkField field);
+
+// The fields the transmitter dialog shows in the image's numbering: floor, room, bed and paging
+// group; or a number in the floor field and the paging group; or, with extended numbers, which
+// are text, only the paging group.
+std::vector<BulkField> OfferedFields(const TIOBuffer& image);
 
 // Why an entry cannot take the change.
 struct BulkRefusal {

@@ -4,7 +4,10 @@
 // than its caption in one of the languages.
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,6 +24,22 @@ inline int CaptionBarWidth(const QString& caption) {
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.25);
     return QFontMetrics(font).horizontalAdvance(caption) + kCaptionFrameRoom;
+}
+
+// The width a resizable window needs to show its whole caption. Frames draw it bold in the
+// desktop's title font, which Qt knows as the system's title font or the title bar's: the wider
+// of the two is taken. Beside it sit the window icon and the buttons to minimise, maximise and
+// close, each about as wide as the title bar is high, with gaps and margins worth one more.
+inline int CaptionMinimumWidth(const QWidget* window) {
+    int text = 0, barHeight = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    for (QFont font : {QApplication::font("QMdiSubWindowTitleBar"), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        text = std::max(text, metrics.horizontalAdvance(window->windowTitle()));
+        barHeight = std::max(barHeight, metrics.height());
+    }
+    constexpr int kFrameItems = 4;
+    return text + (kFrameItems + 1) * barHeight;
 }
 
 // Fixes the window at the size its layout asks for, widened to its caption's needs. Call it once

@@ -80,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 1, 10, 23}, {2, 2, 12, 255}, {9, 9, 14, 9}}},
         ChangeCase{"RunningRoomsDownToZero", {1, 2}, {BulkField::RunningRoom, 1, -1}, {{1, 1, 1, 23}, {2, 2, 0, 255}}},
         ChangeCase{"RunningRoomsUpTo254", {1, 2}, {BulkField::RunningRoom, 250, 4}, {{1, 1, 250, 23}, {2, 2, 254, 255}}},
+        ChangeCase{"RunningNumbersWriteTheFloorOnly",
+                   {9, 3, 2, 1},
+                   {BulkField::RunningNumber, 100, 5},
+                   {{1, 100, 1, 23}, {2, 105, 2, 255}, {9, 110, 9, 9}}},
         ChangeCase{"CodeZeroSharedIsNoDuplicate", {8, 9}, {BulkField::Floor, 3}, {{8, 3, 8, 8}, {9, 3, 9, 9}}},
         ChangeCase{"OnlyEmptyEntriesChangeNothing", {3, 5}, {BulkField::Floor, 3}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -105,12 +109,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"RunningRoomPast254", {1, 2}, {BulkField::RunningRoom, 250, 5}, {{2, R::ValueRange, 255, 254}}},
         RefusalCase{"RunningRoomBelowZero", {1, 2, 4}, {BulkField::RunningRoom, 1, -1}, {{4, R::ValueRange, -1, 254}, {4, R::CodeShared, 6, 0}}},
+        RefusalCase{"RunningNumberPast254", {1, 2}, {BulkField::RunningNumber, 254, 1}, {{2, R::ValueRange, 255, 254}}},
         RefusalCase{"BedAbove9", {1}, {BulkField::Bed, 10}, {{1, R::ValueRange, 10, 9}}},
         RefusalCase{"GroupAbove24", {1}, {BulkField::PagingGroup, 25}, {{1, R::ValueRange, 25, 24}}},
         RefusalCase{"FloorAbove254", {1}, {BulkField::Floor, 255}, {{1, R::ValueRange, 255, 254}}},
         RefusalCase{"SharedCodeNamesTheOther", {1, 4, 6}, {BulkField::Floor, 1}, {{4, R::CodeShared, 6, 0}, {6, R::CodeShared, 4, 0}}},
         RefusalCase{"CodeOfAnAckTransmitter", {7}, {BulkField::Room, 1}, {{7, R::CodeSharedAck, 2, 0}}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Whatever the numbering, only the fields the transmitter dialog shows for it are offered.
+TEST(BulkChange, OffersTheFieldsOfTheNumbering) {
+    using enum BulkField;
+    const struct {
+        int numberingMode, extNumbering;
+        std::vector<BulkField> offered;
+    } cases[] = {
+        {1, 0, {Floor, Room, Bed, PagingGroup, RunningRoom}},
+        {1, 1, {Floor, Room, Bed, PagingGroup, RunningRoom}},
+        {0, 0, {Floor, PagingGroup, RunningNumber}},
+        {0, 1, {PagingGroup}},
+    };
+    for (const auto& c : cases) {
+        TIOBuffer image = Site();
+        image.NumberingMode = static_cast<std::uint8_t>(c.numberingMode);
+        image.ExtNumbering = static_cast<std::uint8_t>(c.extNumbering);
+        EXPECT_EQ(OfferedFields(image), c.offered) << "mode " << c.numberingMode << " extended " << c.extNumbering;
+    }
+}
 
 TEST(BulkChange, AnAckCodeIsSharedOnlyWhileAckTransmittersAreOn) {
     TIOBuffer image = Site();

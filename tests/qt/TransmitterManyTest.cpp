@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -95,6 +98,7 @@ TEST_F(TransmitterManyTest, DeleteAsksOnceNamingHowManyAndIsOneStep) {
 
 TEST_F(TransmitterManyTest, ChangeSelectedSetsTheFieldThroughItsDialogInOneStep) {
     Prepare();
+    Image().NumberingMode = 1;
     const TIOBuffer before = Image();
     Grid()->SelectRows({1, 2, 3, 7});
     qttest::WhenModal<ChangeSelectedForm>([](ChangeSelectedForm& d) {
@@ -116,9 +120,83 @@ TEST_F(TransmitterManyTest, ChangeSelectedSetsTheFieldThroughItsDialogInOneStep)
     ExpectOneStepBackTo(before);
 }
 
+// Entries numbered, not extended: a running number goes into the floor field and nothing else.
+TEST_F(TransmitterManyTest, ARunningNumberWritesTheNumberOnly) {
+    Prepare();
+    Image().ExtNumbering = 0;
+    const TIOBuffer before = Image();
+    Grid()->SelectRows({2, 3});
+    qttest::WhenModal<ChangeSelectedForm>([](ChangeSelectedForm& d) {
+        d.ChangeFieldCombo->setCurrentIndex(2);
+        EXPECT_EQ(d.ChangeFieldCombo->currentText(), "Running number");
+        d.ChangeValueEdit->setValue(201);
+        d.ChangeStepEdit->setValue(3);
+        d.ChangeOK->click();
+    });
+    form->ChangeSelectedItem->trigger();
+
+    for (int k = 1; k <= kTransmitterCount; ++k) {
+        TransmitterRecord expected = before.Transmitter(k);
+        if (k == 2) expected.Floor = 201;
+        if (k == 3) expected.Floor = 204;
+        EXPECT_EQ(Image().Transmitter(k), expected) << "entry " << k;
+    }
+    ExpectOneStepBackTo(before);
+}
+
+// The list follows the numbering as the dialog opens: floor, room and bed, or one number (named
+// as the transmitter dialog names it), or, with extended numbers, the paging group alone.
+TEST_F(TransmitterManyTest, TheDialogOffersTheFieldsOfTheNumbering) {
+    qttest::EnsureApplication();
+    const struct {
+        int lang, numberingMode, extNumbering;
+        QStringList items;
+    } cases[] = {
+        {3, 1, 1, {"Floor", "Room", "Bed", "Paging group", "Running room number"}},
+        {3, 0, 0, {"Number", "Paging group", "Running number"}},
+        {3, 0, 1, {"Paging group"}},
+        {0, 0, 0, {"Numéro", "Groupe Pager", "Numéros à la suite"}},
+        {1, 0, 0, {"Nummer", "Paging Gruppe", "Nummern fortlaufend"}},
+        {1, 1, 0, {"Stockwerk", "Zimmer", "Bett", "Paging Gruppe", "Zimmer fortlaufend nummeriert"}},
+    };
+    for (const auto& c : cases) {
+        TIOBuffer image;
+        image.ResetImage(c.lang);
+        image.NumberingMode = static_cast<std::uint8_t>(c.numberingMode);
+        image.ExtNumbering = static_cast<std::uint8_t>(c.extNumbering);
+        ChangeSelectedForm dialog(c.lang, 2, image);
+        QStringList items;
+        for (int i = 0; i < dialog.ChangeFieldCombo->count(); ++i) items << dialog.ChangeFieldCombo->itemText(i);
+        EXPECT_EQ(items, c.items) << "lang " << c.lang << " mode " << c.numberingMode << " extended " << c.extNumbering;
+    }
+}
+
+// The frame draws the caption bold in the desktop's title font beside icon and buttons: the dialog
+// is never narrower than that, in any language.
+TEST_F(TransmitterManyTest, TheDialogIsWideEnoughForItsCaption) {
+    qttest::EnsureApplication();
+    for (const int lang : {0, 1, 3}) {
+        TIOBuffer image;
+        image.ResetImage(lang);
+        ChangeSelectedForm dialog(lang, 500, image);
+        dialog.adjustSize();
+        for (QFont font : {QApplication::font("QMdiSubWindowTitleBar"), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+            font.setBold(true);
+            const QFontMetrics metrics(font);
+            const int iconAndClose = 2 * metrics.height();
+            EXPECT_GE(dialog.minimumWidth(), metrics.horizontalAdvance(dialog.windowTitle()) + iconAndClose)
+                << dialog.windowTitle().toStdString() << " in " << font.family().toStdString();
+        }
+        EXPECT_GE(dialog.width(), dialog.minimumWidth()) << lang;
+    }
+}
+
 TEST_F(TransmitterManyTest, TheDialogBoundsEachFieldAsTheTransmitterDialogDoes) {
     qttest::EnsureApplication();
-    ChangeSelectedForm dialog(3, 2);
+    TIOBuffer image;
+    image.ResetImage(3);
+    image.NumberingMode = 1;
+    ChangeSelectedForm dialog(3, 2, image);
     const std::pair<int, BulkChange> fields[] = {{0, {BulkField::Floor, 254, 0}}, {1, {BulkField::Room, 254, 0}},
                                                  {2, {BulkField::Bed, 9, 0}}, {3, {BulkField::PagingGroup, 24, 0}},
                                                  {4, {BulkField::RunningRoom, 254, 1}}};

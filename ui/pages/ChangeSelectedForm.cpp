@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "dialogs/EntryFields.h"
 #include "lang/WexlangTable.h"
 #include "model/TransmitterRules.h"
+#include "widgets/CaptionWidth.h"
 #include "widgets/ClampingSpinBox.h"
 #include "widgets/Named.h"
 
@@ -17,23 +19,26 @@ namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The fields in the order of the list, with the highest value each takes.
-struct FieldItem {
-    BulkField field;
-    const char* lang::TableTexts::*name;
-    int highest;
-};
-constexpr FieldItem kFields[] = {
-    {BulkField::Floor, &lang::TableTexts::FieldFloor, kMaxFloor},
-    {BulkField::Room, &lang::TableTexts::FieldRoom, kMaxRoom},
-    {BulkField::Bed, &lang::TableTexts::FieldBed, kMaxBed},
-    {BulkField::PagingGroup, &lang::TableTexts::FieldPagingGroup, kMaxPagingGroup},
-    {BulkField::RunningRoom, &lang::TableTexts::FieldRunningRoom, kMaxRoom},
-};
+const char* FieldName(const lang::TableTexts& t, BulkField field) {
+    switch (field) {
+    case BulkField::Floor: return t.FieldFloor;
+    case BulkField::Room: return t.FieldRoom;
+    case BulkField::Bed: return t.FieldBed;
+    case BulkField::PagingGroup: return t.FieldPagingGroup;
+    case BulkField::RunningRoom: return t.FieldRunningRoom;
+    case BulkField::RunningNumber: return t.FieldRunningNumber;
+    }
+    return "";
+}
+
+// A number in the floor field is named as the transmitter dialog names it.
+QString ItemText(const lang::TableTexts& t, BulkField field, bool numbered) {
+    return Text(field == BulkField::Floor && numbered ? t.FieldNumber : FieldName(t, field));
+}
 
 }  // namespace
 
-ChangeSelectedForm::ChangeSelectedForm(int lang, int entries, QWidget* parent)
+ChangeSelectedForm::ChangeSelectedForm(int lang, int entries, const TIOBuffer& image, QWidget* parent)
     : QDialog(parent),
       ChangeFieldLabel(Named<QLabel>("ChangeFieldLabel", this)),
       ChangeFieldCombo(Named<QComboBox>("ChangeFieldCombo", this)),
@@ -42,14 +47,16 @@ ChangeSelectedForm::ChangeSelectedForm(int lang, int entries, QWidget* parent)
       ChangeStepLabel(Named<QLabel>("ChangeStepLabel", this)),
       ChangeStepEdit(Named<ClampingSpinBox>("ChangeStepEdit", this)),
       ChangeOK(OkButton("ChangeOK", this)),
-      AbanButton(AbandonButton(lang, this)) {
+      AbanButton(AbandonButton(lang, this)),
+      fields_(OfferedFields(image)) {
     setObjectName("ChangeSelectedForm");
     const lang::TableTexts& t = lang::Table(lang);
     setWindowTitle(Text(t.ChangeTitle) + QString(" (%1)").arg(entries));
     ChangeFieldLabel->setText(Text(t.ChangeField));
     ChangeValueLabel->setText(Text(t.ChangeValue));
     ChangeStepLabel->setText(Text(t.ChangeStepLabel));
-    for (const FieldItem& item : kFields) ChangeFieldCombo->addItem(Text(t.*item.name));
+    const bool numbered = image.NumberingMode == 0;
+    for (const BulkField field : fields_) ChangeFieldCombo->addItem(ItemText(t, field, numbered));
     ChangeFieldLabel->setBuddy(ChangeFieldCombo);
     ChangeValueLabel->setBuddy(ChangeValueEdit);
     ChangeStepLabel->setBuddy(ChangeStepEdit);
@@ -72,20 +79,25 @@ ChangeSelectedForm::ChangeSelectedForm(int lang, int entries, QWidget* parent)
     connect(ChangeFieldCombo, &QComboBox::currentIndexChanged, this, &ChangeSelectedForm::ChangeFieldComboChange);
     connect(ChangeOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(AbanButton, &QPushButton::clicked, this, &QDialog::reject);
-    ChangeFieldComboChange(0);
+    ChangeFieldComboChange();
+    setMinimumWidth(std::max(minimumSizeHint().width(), CaptionMinimumWidth(this)));
+}
+
+BulkField ChangeSelectedForm::SelectedField() const {
+    return fields_.at(static_cast<std::size_t>(std::max(ChangeFieldCombo->currentIndex(), 0)));
 }
 
 // The value keeps within the field's range; only running numbers have a step.
-void ChangeSelectedForm::ChangeFieldComboChange(int index) {
-    const FieldItem& item = kFields[std::max(index, 0)];
-    ChangeValueEdit->setRange(0, item.highest);
-    ChangeStepEdit->setEnabled(item.field == BulkField::RunningRoom);
+void ChangeSelectedForm::ChangeFieldComboChange() {
+    const BulkField field = SelectedField();
+    ChangeValueEdit->setRange(0, HighestValue(field));
+    ChangeStepEdit->setEnabled(IsRunning(field));
     ChangeStepLabel->setEnabled(ChangeStepEdit->isEnabled());
 }
 
 BulkChange ChangeSelectedForm::Change() const {
-    const FieldItem& item = kFields[std::max(ChangeFieldCombo->currentIndex(), 0)];
-    return {item.field, ChangeValueEdit->value(), item.field == BulkField::RunningRoom ? ChangeStepEdit->value() : 0};
+    const BulkField field = SelectedField();
+    return {field, ChangeValueEdit->value(), IsRunning(field) ? ChangeStepEdit->value() : 0};
 }
 
 }  // namespace wex

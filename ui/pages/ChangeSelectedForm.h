@@ -1,8 +1,10 @@
 #pragma once
 // The dialog of "Change selected...": which field to set for the selected entries, the value
-// (within the field's range, as the transmitter dialog bounds it) and, for room numbers that run
-// on, the step from one entry to the next.
+// (within the field's range, as the transmitter dialog bounds it) and, for numbers that run on,
+// the step from one entry to the next. It offers the fields the transmitter dialog shows in the
+// image's numbering, so it is built each time it opens.
 #include <QDialog>
+#include <vector>
 
 #include "model/TransmitterBulkChange.h"
 
@@ -16,7 +18,7 @@ namespace wex {
 class ChangeSelectedForm : public QDialog {
     Q_OBJECT
 public:
-    ChangeSelectedForm(int lang, int entries, QWidget* parent = nullptr);
+    ChangeSelectedForm(int lang, int entries, const TIOBuffer& image, QWidget* parent = nullptr);
 
     // The change as the fields show it now.
     BulkChange Change() const;
@@ -31,7 +33,10 @@ public:
     QPushButton* AbanButton;
 
 private:
-    void ChangeFieldComboChange(int index);
+    BulkField SelectedField() const;
+    void ChangeFieldComboChange();
+
+    std::vector<BulkField> fields_;
 };
 
 }  // namespace wex

@@ -74,7 +74,7 @@ void TransmittersPage::PasteText(const QString& text) {
 void TransmittersPage::ChangeSelectedClick() {
     if (!AnySelectedUsed()) return;
     const auto used = UsedEntries(config_.image, TXGrid->SelectedRows());
-    ChangeSelectedForm form(Lang(), static_cast<int>(used.size()), this);
+    ChangeSelectedForm form(Lang(), static_cast<int>(used.size()), config_.image, this);
     if (form.exec() == QDialog::Accepted) ChangeSelected(form.Change());
 }
 
