@@ -76,11 +76,15 @@ void ExpectHeadersWhole(const QHeaderView* header) {
         option.section = section;
         option.text = header->model()->headerData(section, header->orientation(), Qt::DisplayRole).toString();
         const QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
-        // A column's caption has its section, a row's the width of the number column.
-        const int room = header->orientation() == Qt::Horizontal ? header->sectionSize(section) : header->width();
-        EXPECT_LE(needed.width(), room)
-            << header->parentWidget()->objectName().toStdString() << " section " << section << " \""
-            << option.text.toStdString() << '"';
+        // A column's caption has its section and the header's height, a row's the width of the
+        // number column and its row.
+        const bool column = header->orientation() == Qt::Horizontal;
+        const QSize room = column ? QSize(header->sectionSize(section), header->height())
+                                  : QSize(header->width(), header->sectionSize(section));
+        const std::string what = header->parentWidget()->objectName().toStdString() + " section " +
+                                 std::to_string(section) + " \"" + option.text.toStdString() + '"';
+        EXPECT_LE(needed.width(), room.width()) << what;
+        EXPECT_LE(needed.height(), room.height()) << what;
     }
 }
 
@@ -111,10 +115,9 @@ TEST_P(LargeFontTest, EveryPageShowsItsTextsWhole) {
         EXPECT_GE(form->width(), 679);
         EXPECT_GE(form->centralWidget()->height(), 505 - 21);
     }
-    // The transmitter grid's columns keep the widths the user gave them (the settings keep them):
-    // only its row numbers are the window's to fit.
-    ExpectHeadersWhole(form->TransmittersSheet()->TXGrid->verticalHeader());
-    for (const TableGrid* grid : {static_cast<const TableGrid*>(form->AckSheet()->QuittanceGrid),
+    // The transmitter grid with the settings' default widths.
+    for (const TableGrid* grid : {static_cast<const TableGrid*>(form->TransmittersSheet()->TXGrid),
+                                  static_cast<const TableGrid*>(form->AckSheet()->QuittanceGrid),
                                   static_cast<const TableGrid*>(form->RelaySheet()->SlaveGrid)}) {
         ExpectHeadersWhole(grid->horizontalHeader());
         ExpectHeadersWhole(grid->verticalHeader());

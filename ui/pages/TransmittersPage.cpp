@@ -19,6 +19,7 @@
 #include "session/BusyCursor.h"
 #include "ui/pages/FindBar.h"
 #include "ui/pages/TableGrid.h"
+#include "ui/pages/TableGridScale.h"
 #include "widgets/GridKeys.h"
 #include "widgets/Named.h"
 
@@ -26,6 +27,7 @@ namespace wex {
 namespace {
 
 constexpr int kNumberWidth = 45;
+constexpr int kGridWidth = 555;
 constexpr int kHighestNumber = 254;  // a Floor above it is not set
 const QString kNone = "---";
 
@@ -93,7 +95,8 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
                        [&config, this](const std::string& query, int column) {
                            return FindTransmitters(config.image, query, static_cast<FindColumn>(column), Rows());
                        },
-                       true, this)) {
+                       true, this)),
+      columnScale_(GridFontScale()) {
     Layout();
     TXGrid->AllowManyRows();
     TXGrid->verticalHeader()->setSectionsMovable(true);
@@ -117,9 +120,9 @@ TransmittersPage::TransmittersPage(Configuration& config, ProgramSettings& setti
 }
 
 // The grid with the buttons and the find field beside it, the arrows at its foot. Each control
-// keeps its size unless a larger font needs more.
+// keeps its size unless a larger font needs more; the grid widens with its columns.
 void TransmittersPage::Layout() {
-    TXGrid->setMinimumSize(555, 396);
+    TXGrid->setMinimumSize(ShownGridSize(kGridWidth, columnScale_), 396);
     auto* column = new QVBoxLayout;
     column->setSpacing(8);
     for (QPushButton* button : {NewTxButton, EditButton, DelButton}) {
@@ -180,12 +183,17 @@ void TransmittersPage::Display() {
     EnableButtons();
 }
 
+// The settings keep the widths in the program's 9 pt units, whatever font the grid shows them in.
 void TransmittersPage::StoreColumnWidths() {
-    for (std::size_t i = 0; i < settings_.GridWid.size(); ++i) settings_.GridWid[i] = TXGrid->columnWidth(static_cast<int>(i));
+    for (std::size_t i = 0; i < settings_.GridWid.size(); ++i) {
+        int& stored = settings_.GridWid[i];
+        stored = StoredGridSize(TXGrid->columnWidth(static_cast<int>(i)), stored, columnScale_);
+    }
 }
 
 void TransmittersPage::ApplyColumnWidths() {
-    for (std::size_t i = 0; i < settings_.GridWid.size(); ++i) TXGrid->setColumnWidth(static_cast<int>(i), settings_.GridWid[i]);
+    for (std::size_t i = 0; i < settings_.GridWid.size(); ++i)
+        TXGrid->setColumnWidth(static_cast<int>(i), ShownGridSize(settings_.GridWid[i], columnScale_));
 }
 
 // A settings file may hold any count; the grid shows what the table has room for.
@@ -257,12 +265,12 @@ void TransmittersPage::SortGrpPopupClick() {
     RunTableOperation(lang::Menu(Lang()).SortByPagingGroup, TXGrid->Column(kGroupColumn).sortKey);
 }
 
-// With the grid 555 wide: 97, 97, 54, 78, 78, 78.
+// With the grid 555 wide: 97, 97, 54, 78, 78, 78. Reckoned in the units the settings keep, so a
+// larger font gives the same settings for a grid grown with it.
 void TransmittersPage::ColSizePopupClick() {
-    const int w = (TXGrid->width() - 120) / 6;
-    const int widths[] = {w + 25, w + 25, w - 18, w + 6, w + 6, w + 6};
-    for (int i = 0; const int width : widths) TXGrid->setColumnWidth(i++, width);
-    StoreColumnWidths();
+    const int w = (UnscaledGridSize(TXGrid->width(), columnScale_) - 120) / 6;
+    settings_.GridWid = {w + 25, w + 25, w - 18, w + 6, w + 6, w + 6};
+    ApplyColumnWidths();
 }
 
 void TransmittersPage::UpButtonClick() { TXGrid->SelectRow(1); }

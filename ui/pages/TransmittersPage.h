@@ -80,6 +80,7 @@ private:
     void SectionMoved(int logical, int oldVisual, int newVisual);
 
     bool revertingMove_ = false;
+    const double columnScale_;  // the font's, for the widths shown and stored
 };
 
 }  // namespace wex
