@@ -13,13 +13,15 @@ namespace wex {
 
 class WholeItemsCombo : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    // Fitting to the contents has Qt ask for the size again whenever the items change.
+    explicit WholeItemsCombo(QWidget* parent = nullptr) : QComboBox(parent) { setSizeAdjustPolicy(AdjustToContents); }
 
     QSize sizeHint() const override { return {WidthForItems(), QComboBox::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return {WidthForItems(), QComboBox::minimumSizeHint().height()}; }
 
 private:
-    // The widest item's text and the frame and arrow the style puts around the text.
+    // The widest item's text and the frame and arrow the style puts around the text; the style
+    // draws the text in the edit field less a pixel at each end.
     int WidthForItems() const {
         QStyleOptionComboBox option;
         initStyleOption(&option);
@@ -28,7 +30,7 @@ private:
         const int text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
         int widest = 0;
         for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
-        return widest + kProbeWidth - text;
+        return widest + 2 + kProbeWidth - text;
     }
 };
 

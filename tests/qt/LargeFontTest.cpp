@@ -34,13 +34,15 @@ struct FontCase {
 };
 void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 
-// The room the list's style leaves for the chosen item's text.
+// The room the list's style leaves for the chosen item's text: Qt's styles draw it in the edit
+// field less a pixel at each end.
 QSize ComboTextRoom(const QComboBox& combo) {
     QStyleOptionComboBox option;
     option.initFrom(&combo);
     option.editable = combo.isEditable();
     option.frame = combo.hasFrame();
-    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).size();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).size() -
+           QSize(2, 0);
 }
 
 // Any item may be the chosen one.
