@@ -23,8 +23,8 @@
 
 #include "files/Backups.h"
 #include "link/port/PortLink.h"
-#include "link/qt/LinkLoop.h"
 #include "link/qt/SerialLink.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
 #include "tests/link_e2e/harness/LinkRig.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 

@@ -1,35 +1,22 @@
 #pragma once
-// Fixed-size dialogs wide enough for their caption: a window frame cuts the caption to the window's
-// width less its icon and buttons, and a dialog laid out for its controls alone can be narrower
-// than its caption in one of the languages.
+// Dialogs wide enough for their caption: a window frame cuts the caption to the window's width less
+// its icon and buttons, and a dialog laid out for its controls alone can be narrower than its
+// caption in one of the languages.
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStyle>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
 namespace wex {
 
-// The frame's share of the caption bar: window icon, the buttons to minimise, maximise and close
-// (some frames show all three on a fixed-size window) and their margins.
-inline constexpr int kCaptionFrameRoom = 120;
-
-// Frames draw the caption in the system's font, often larger than the program's and bold: the
-// program's font, bold and a quarter larger, stands in for it.
-inline int CaptionBarWidth(const QString& caption) {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    return QFontMetrics(font).horizontalAdvance(caption) + kCaptionFrameRoom;
-}
-
-// The width a resizable window needs to show its whole caption. Frames draw it bold in the
-// desktop's title font, which Qt knows as the system's title font or the title bar's: the wider
-// of the two is taken. Beside it sit the window icon and the buttons to minimise, maximise and
-// close, each about as wide as the title bar is high, with gaps and margins worth one more.
+// The width a window needs to show its whole caption. Frames draw it bold in the desktop's title
+// font, which Qt knows as the system's title font or the title bar's: the wider of the two is
+// taken. Beside it sit the window icon and the buttons to minimise, maximise and close (some frames
+// show all three on a fixed-size window), each about as wide as the title bar is high, with gaps and
+// margins worth one more.
 inline int CaptionMinimumWidth(const QWidget* window) {
     int text = 0, barHeight = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     for (QFont font : {QApplication::font("QMdiSubWindowTitleBar"), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
@@ -46,7 +33,7 @@ inline int CaptionMinimumWidth(const QWidget* window) {
 // the caption and every control's text are set.
 inline void FixSizeForCaption(QWidget* window) {
     const QSize hint = window->sizeHint();
-    window->setFixedSize(std::max(hint.width(), CaptionBarWidth(window->windowTitle())), hint.height());
+    window->setFixedSize(std::max(hint.width(), CaptionMinimumWidth(window)), hint.height());
 }
 
 }  // namespace wex

@@ -10,8 +10,8 @@
 
 #include "lang/Wexlang.h"
 #include "lang/WexlangFill.h"
-#include "link/qt/LinkLoop.h"
 #include "tests/link_e2e/RunWexcli.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
 #include "tests/link_e2e/harness/LinkRig.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 

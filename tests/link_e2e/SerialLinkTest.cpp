@@ -9,11 +9,11 @@
 #include <span>
 #include <stdexcept>
 
-#include "tests/link_e2e/harness/LinkRig.h"
-#include "link/qt/LinkLoop.h"
-#include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "lang/Wexlang.h"
 #include "lang/WexlangFill.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
+#include "tests/link_e2e/harness/LinkRig.h"
+#include "tests/link_e2e/harness/ZlsimProcess.h"
 
 namespace wex::e2e {
 namespace {

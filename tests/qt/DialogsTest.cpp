@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -355,7 +357,8 @@ TEST_F(SmallDialogs, TextsComeFromTheChosenLanguage) {
 }
 
 // The frame cuts a caption to the window's width less its icon and buttons: each of these dialogs
-// is fixed at a size that holds its caption in every language, and its controls.
+// is fixed at a size that holds its caption, drawn in the title bar's font, in every language, and
+// its controls.
 TEST_F(SmallDialogs, FixedSizeHoldsTheCaptionInEveryLanguage) {
     Configuration config;
     for (const int language : {lang::French, lang::German, lang::English}) {
@@ -370,11 +373,23 @@ TEST_F(SmallDialogs, FixedSizeHoldsTheCaptionInEveryLanguage) {
         for (const auto& dialog : dialogs) {
             SCOPED_TRACE(dialog->metaObject()->className() + (" " + dialog->windowTitle().toStdString()));
             EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-            EXPECT_GE(dialog->width(), CaptionBarWidth(dialog->windowTitle()));
+            EXPECT_GE(dialog->width(), CaptionMinimumWidth(dialog.get()));
             EXPECT_GE(dialog->width(), dialog->layout()->minimumSize().width());
             EXPECT_GE(dialog->height(), dialog->layout()->minimumSize().height());
         }
     }
+    // A long caption decides the width, and a larger title font widens the dialog with it.
+    const QString caption(49, 'W');
+    const int width = TMessForm(nullptr, caption, "?", "&Oui", "&Non").width();
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    QFont larger = titleFont;
+    larger.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    QApplication::setFont(larger, "QMdiSubWindowTitleBar");
+    const TMessForm wider(nullptr, caption, "?", "&Oui", "&Non");
+    QApplication::setFont(titleFont, "QMdiSubWindowTitleBar");
+    EXPECT_GT(width, TMessForm(nullptr, "?", "?", "&Oui", "&Non").width());
+    EXPECT_GT(wider.width(), width);
+    EXPECT_GE(wider.width(), QFontMetrics(larger).horizontalAdvance(caption));
     // The room kept for the clocks, which come once the size is fixed, holds them.
     TTimeForm clock(nullptr, lang::German);
     clock.ShowClocks("28/12/2028 20:08:08", "28/12/2028 20:08:08");

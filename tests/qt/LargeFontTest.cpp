@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "dialogs/Wexcfg.h"
 #include "dialogs/Wexedit.h"
@@ -32,6 +34,24 @@ struct FontCase {
 };
 void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 
+// The room the list's style leaves for the chosen item's text: Qt's styles draw it in the edit
+// field less a pixel at each end.
+QSize ComboTextRoom(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).size() -
+           QSize(2, 0);
+}
+
+// Any item may be the chosen one.
+int LongestItemWidth(const QComboBox& combo) {
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i) widest = std::max(widest, combo.fontMetrics().horizontalAdvance(combo.itemText(i)));
+    return widest;
+}
+
 // Each shown text against the room its control gives it.
 void ExpectTextsWhole(const QWidget& window) {
     int texts = 0;
@@ -50,7 +70,9 @@ void ExpectTextsWhole(const QWidget& window) {
             if (box->title().isEmpty()) continue;
             needed = box->minimumSizeHint();
         } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-            needed = combo->sizeAdjustPolicy() == QComboBox::AdjustToContents ? combo->sizeHint() : combo->minimumSizeHint();
+            if (combo->count() == 0) continue;
+            needed = QSize(LongestItemWidth(*combo), combo->fontMetrics().height());
+            room = ComboTextRoom(*combo);
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 const int text = tabs->fontMetrics().horizontalAdvance(QString(tabs->tabText(i)).remove('&'));
@@ -113,6 +135,9 @@ TEST_P(LargeFontTest, EveryPageShowsItsTextsWhole) {
         SCOPED_TRACE(form->MainTabs->tabText(page).toStdString());
         ExpectTextsWhole(*form);
         EXPECT_GE(form->width(), 679);
+        if (GetParam().pointSize == 9) {
+            EXPECT_EQ(form->width(), 679);
+        }
         EXPECT_GE(form->centralWidget()->height(), 505 - 21);
     }
     // The transmitter grid with the settings' default widths.

@@ -16,8 +16,8 @@
 
 #include "lang/Wexlang.h"
 #include "link/LinkTexts.h"
-#include "link/qt/LinkLoop.h"
 #include "model/DayTime.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
 

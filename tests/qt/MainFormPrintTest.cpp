@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <system_error>
 
-#include "link/qt/LinkLoop.h"
 #include "model/RadioCode.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "lang/Wexlang.h"
-#include "link/qt/LinkLoop.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
 

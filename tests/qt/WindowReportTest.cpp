@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 #include <cmath>
 
-#include "link/qt/LinkLoop.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
 #include "tests/link_e2e/harness/ZlsimProcess.h"
 #include "tests/qt/MainFormFixture.h"
 #include "tests/support/FullReportImage.h"

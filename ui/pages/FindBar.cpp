@@ -10,6 +10,7 @@
 #include "lang/WexlangTable.h"
 #include "ui/pages/TableGrid.h"
 #include "widgets/Named.h"
+#include "widgets/WholeItemsCombo.h"
 
 namespace wex {
 namespace {
@@ -39,11 +40,8 @@ FindBar::FindBar(const QString& prefix, TableGrid* grid, Finder finder, bool wit
     FindEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     if (withColumns) {
         FindColumnLabel = Named<QLabel>((prefix + "FindColumnLabel").toUtf8().constData(), page);
-        FindColumnCombo = Named<QComboBox>((prefix + "FindColumnCombo").toUtf8().constData(), page);
+        FindColumnCombo = Named<WholeItemsCombo>((prefix + "FindColumnCombo").toUtf8().constData(), page);
         FindColumnLabel->setBuddy(FindColumnCombo);
-        // As narrow as the buttons above it; the open list shows the names whole.
-        FindColumnCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        FindColumnCombo->setMinimumContentsLength(4);
     }
     connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindNext(); });
 }

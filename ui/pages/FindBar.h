@@ -28,7 +28,7 @@ public:
     // `withColumns` adds the list of the columns to look in.
     FindBar(const QString& prefix, TableGrid* grid, Finder finder, bool withColumns, QWidget* page);
 
-    // The label, and the column items after "All columns".
+    // The label, and the column items after the one for every column.
     void ApplyLanguage(int lang, const QStringList& columns);
     // The label, the field, the list's label and the list one below the other at the end of
     // `column`, as wide as it.

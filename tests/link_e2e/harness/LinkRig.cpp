@@ -1,7 +1,7 @@
 #include "tests/link_e2e/harness/LinkRig.h"
 
-#include "link/qt/LinkLoop.h"
 #include "model/TableOps.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
 
 namespace wex::e2e {
 namespace {

@@ -1,4 +1,4 @@
-#include "link/qt/LinkLoop.h"
+#include "tests/link_e2e/harness/LinkLoop.h"
 
 #include <QEventLoop>
 #include <QTimer>
