@@ -32,12 +32,6 @@ protected:
     }
 };
 
-struct LanguageCase {
-    const char* name;
-    const char* settings;
-};
-void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
-
 class AltLettersTest : public MainFormTest, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(AltLettersTest, EveryLetterOnEveryPageReachesOneThing) {
@@ -70,11 +64,7 @@ TEST_P(AltLettersTest, EveryLetterOnEveryPageReachesOneThing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AltLettersTest,
-                         ::testing::Values(LanguageCase{"French", "[Config]\nLang=0\n"},
-                                           LanguageCase{"German", "[Config]\nLang=1\n"},
-                                           LanguageCase{"English", "[Config]\nLang=3\n"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, AltLettersTest, WindowLanguages(), LanguageCaseName);
 
 }  // namespace
 }  // namespace wex::testing

@@ -215,4 +215,16 @@ private:
     QByteArray previousAppData_;
 };
 
+// The window started in each interface language, for tests over the three.
+struct LanguageCase {
+    const char* name;
+    const char* settings;
+};
+inline void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+inline auto WindowLanguages() {
+    return ::testing::Values(LanguageCase{"French", "[Config]\nLang=0\n"}, LanguageCase{"German", "[Config]\nLang=1\n"},
+                             LanguageCase{"English", "[Config]\nLang=3\n"});
+}
+inline std::string LanguageCaseName(const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.name; }
+
 }  // namespace wex::testing

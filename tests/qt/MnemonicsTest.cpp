@@ -15,12 +15,6 @@ namespace {
 
 QChar Letter(const QString& text) { return qttest::Mnemonic(text); }
 
-struct LanguageCase {
-    const char* name;
-    const char* settings;
-};
-void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
-
 class MnemonicsTest : public MainFormTest, public ::testing::WithParamInterface<LanguageCase> {
 protected:
     // Each item of `menu` and of its submenus has a letter, none twice in one menu.
@@ -71,11 +65,7 @@ TEST_P(MnemonicsTest, MenusButtonsAndTabsKeepTheirLettersApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MnemonicsTest,
-                         ::testing::Values(LanguageCase{"French", "[Config]\nLang=0\n"},
-                                           LanguageCase{"German", "[Config]\nLang=1\n"},
-                                           LanguageCase{"English", "[Config]\nLang=3\n"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, MnemonicsTest, WindowLanguages(), LanguageCaseName);
 
 }  // namespace
 }  // namespace wex::testing
