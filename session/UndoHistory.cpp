@@ -72,6 +72,25 @@ void Put(ImageBytes& record, std::size_t offset, const std::string& bytes) {
     std::copy(bytes.begin(), bytes.end(), record.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+// The settings the settings dialog changes, apart from the interface language (another language
+// starts a fresh history): the controller type, the numbers of transmitters and relay units, the
+// report's header lines, the date format and the steps around a programming.
+void CopyDialogSettings(const ProgramSettings& from, ProgramSettings& to) {
+    to.Str = from.Str;
+    to.DatUS = from.DatUS;
+    to.TypeZL = from.TypeZL;
+    to.TXs = from.TXs;
+    to.Slaves = from.Slaves;
+    to.BackupBeforeProgramming = from.BackupBeforeProgramming;
+    to.CheckAfterProgramming = from.CheckAfterProgramming;
+}
+
+bool SameDialogSettings(const ProgramSettings& a, const ProgramSettings& b) {
+    ProgramSettings merged = a;
+    CopyDialogSettings(b, merged);
+    return merged == a;
+}
+
 }  // namespace
 
 RecordDelta RecordDelta::Between(const ImageBytes& from, const ImageBytes& to) { return Runs(from, to, nullptr); }
@@ -95,22 +114,6 @@ std::size_t RecordDelta::Bytes() const {
     std::size_t bytes = 0;
     for (const Run& run : runs) bytes += sizeof run + run.before.size() + run.after.size();
     return bytes;
-}
-
-void CopyDialogSettings(const ProgramSettings& from, ProgramSettings& to) {
-    to.Str = from.Str;
-    to.DatUS = from.DatUS;
-    to.TypeZL = from.TypeZL;
-    to.TXs = from.TXs;
-    to.Slaves = from.Slaves;
-    to.BackupBeforeProgramming = from.BackupBeforeProgramming;
-    to.CheckAfterProgramming = from.CheckAfterProgramming;
-}
-
-bool SameDialogSettings(const ProgramSettings& a, const ProgramSettings& b) {
-    ProgramSettings merged = a;
-    CopyDialogSettings(b, merged);
-    return merged == a;
 }
 
 // One change: the bytes it changed, and the dialog's settings before and after it when it is the

@@ -36,12 +36,6 @@ struct RecordDelta {
     std::size_t Bytes() const;
 };
 
-// The settings the settings dialog changes, apart from the interface language (another language
-// starts a fresh history): the controller type, the numbers of transmitters and relay units, the
-// report's header lines, the date format and the steps around a programming.
-void CopyDialogSettings(const ProgramSettings& from, ProgramSettings& to);
-bool SameDialogSettings(const ProgramSettings& a, const ProgramSettings& b);
-
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
