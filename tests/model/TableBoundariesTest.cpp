@@ -9,6 +9,7 @@
 
 #include "model/RadioCode.h"
 #include "model/TableOps.h"
+#include "tests/support/TransmitterEntry.h"
 
 namespace wex {
 namespace {
@@ -123,15 +124,7 @@ struct SortCase {
     std::vector<TransmitterRecord> ordered;
 };
 
-TransmitterRecord Entry(int idCode, int floor, int room, int pagerBed) {
-    TransmitterRecord t;
-    t.Clear();
-    t.IDCode = static_cast<std::int16_t>(idCode);
-    t.Floor = floor;
-    t.Room = room;
-    t.PagerBed = pagerBed;
-    return t;
-}
+using test::Entry;
 
 TEST(TableBoundaries, SortKeysAtTheEdgesOfEachField) {
     const SortCase cases[] = {

@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "model/TransmitterBulkChange.h"
+#include "tests/support/TransmitterEntry.h"
 
 namespace wex {
 namespace {
 
-TransmitterRecord Entry(int id, int floor, int room, int pagerBed) {
-    TransmitterRecord t;
-    t.Clear();
-    t.IDCode = static_cast<std::int16_t>(id);
-    t.Floor = floor;
-    t.Room = room;
-    t.PagerBed = pagerBed;
-    return t;
-}
+using test::Entry;
 
 // 1: bed 3 group 2; 2: no bed nor group; 3: empty; 4 and 6 share code 40; 7 has the code of
 // acknowledgement transmitter 2; 8 and 9 share code 0, which is no duplicate.

@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "model/TransmitterFind.h"
+#include "tests/support/TransmitterEntry.h"
 
 namespace wex {
 namespace {
 
-TransmitterRecord Entry(int id, int floor, int room, int pagerBed, const char* ext = "    ") {
-    TransmitterRecord t;
-    t.Clear();
-    t.IDCode = static_cast<std::int16_t>(id);
-    t.Floor = floor;
-    t.Room = room;
-    t.PagerBed = pagerBed;
-    t.ExtNumber.Assign(ext);
-    return t;
-}
+using test::Entry;
 
 // 1: K52/K54 5 (H1L2) at floor 1 room 12 bed 3 group 2; 2: fire 12 at floor 2 room 5 bed 1
 // group 12; 3: R27 5 without a location; 4: empty, with a location; 5: code 100 all at 0;
