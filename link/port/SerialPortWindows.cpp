@@ -24,6 +24,8 @@ std::string SystemMessage(DWORD error) {
     return message.empty() ? "error " + std::to_string(error) : message;
 }
 
+OpenFailure Refused(DWORD error) { return {OpenFailure::Kind::Refused, {}, SystemMessage(error)}; }
+
 // Windows refuses a port another program has open as access denied; Wine one that a program of
 // the host holds exclusively as a lock violation.
 OpenFailure FailureOfOpen(DWORD error) {
@@ -34,7 +36,7 @@ OpenFailure FailureOfOpen(DWORD error) {
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: return {OpenFailure::Kind::InUse, {}, {}};
-    default: return {OpenFailure::Kind::Refused, {}, SystemMessage(error)};
+    default: return Refused(error);
     }
 }
 
@@ -184,7 +186,7 @@ std::optional<OpenFailure> SerialPort::Open(const std::string& device) {
     if (!ConfigureLine(port)) {
         const DWORD error = GetLastError();
         CloseHandle(port);
-        return OpenFailure{OpenFailure::Kind::Refused, {}, SystemMessage(error)};
+        return Refused(error);
     }
     s.port = port;
     s.gone = false;

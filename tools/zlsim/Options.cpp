@@ -1,8 +1,10 @@
 #include "tools/zlsim/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -138,14 +140,23 @@ const std::map<std::string, Setter>& Setters() {
     return setters;
 }
 
+// The options that take no value.
+struct Flag {
+    const char* name;
+    bool Options::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--help", &Options::help}, {"--version", &Options::version}, {"--ready-after-end", &Options::readyAfterEnd}};
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
     bool versionGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "--version" || args[i] == "--ready-after-end") {
-            (args[i] == "--help" ? options.help : args[i] == "--version" ? options.version : options.readyAfterEnd) = true;
+        const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return args[i] == f.name; });
+        if (flag != std::end(kFlags)) {
+            options.*flag->field = true;
             continue;
         }
         const auto setter = Setters().find(args[i]);
